@@ -1,0 +1,37 @@
+# The two everyday commands: `make run` and `make test` (plus `make bench`).
+# Each installs what is missing, builds and then runs.
+
+BUILD_DIR       ?= build
+TEST_BUILD_DIR  ?= build-test
+BENCH_BUILD_DIR ?= build-bench
+JOBS            ?= $(shell nproc)
+
+# The HTML viewer's engine refuses to start as root with its sandbox on.
+ROOT_ENV := $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1,)
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel
+
+run: build
+	$(ROOT_ENV) $(BUILD_DIR)/bin/quorvel
+
+test: deps
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -DQUORVEL_SANITIZE=ON
+	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
+	cd $(TEST_BUILD_DIR) && $(ROOT_ENV) ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
+	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS)
+	$(BENCH_BUILD_DIR)/bin/quorvel-bench
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(BENCH_BUILD_DIR)

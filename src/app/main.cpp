@@ -1,0 +1,19 @@
+#include "app/quorvel.h"
+#include "clock/frmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
+
+    Quorvel quorvel;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &quorvel, &Quorvel::close);
+    quorvel.open();
+
+    frmMain window(quorvel.quorvelDB);
+    window.show();
+    return app.exec();
+}

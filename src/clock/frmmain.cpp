@@ -1,0 +1,158 @@
+#include "frmmain.h"
+
+#include "frmtimestamp.h"
+
+#include "data/cmnfunc.h"
+#include "data/dbconnection.h"
+#include "ui/anchorlayout.h"
+#include "ui/images.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTreeWidget>
+
+namespace {
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+} // namespace
+
+frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(db)
+{
+    setWindowTitle(tr("Quorvel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+
+    auto *central = new QWidget(this);
+    auto *layout = new AnchorLayout(central, QSize(440, 380));
+
+    Canvas1 = named(new QLabel(central), "Canvas1");
+    Canvas1->setPixmap(images::get(QStringLiteral("64.png")));
+    lblOverHeader = named(new QLabel(tr("Welcome to "), central), "lblOverHeader");
+    lblHeader = named(new QLabel(tr("Quorvel"), central), "lblHeader");
+    QFont headerFont = lblHeader->font();
+    headerFont.setPointSize(40);
+    lblHeader->setFont(headerFont);
+    lblHeader->setAlignment(Qt::AlignCenter);
+    lblSubHeader = named(new QLabel(tr("The time tracking software"), central), "lblSubHeader");
+    lblEmployee = named(new QLabel(tr("Employee"), central), "lblEmployee");
+
+    lstEmployee = named(new QTreeWidget(central), "lstEmployee");
+    lstEmployee->setColumnCount(2);
+    lstEmployee->setHeaderHidden(true);
+    lstEmployee->setColumnHidden(1, true);
+    lstEmployee->setRootIsDecorated(false);
+    lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstEmployee->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    lblPassword = named(new QLabel(tr("Password"), central), "lblPassword");
+    txtPassword = named(new QLineEdit(central), "txtPassword");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setEnabled(false);
+    btnLogin = named(new QPushButton(tr("Log in"), central), "btnLogin");
+    btnLogin->setDefault(true);
+    btnLogin->setEnabled(false);
+
+    layout->add(Canvas1, {30, 20, 64, 64});
+    layout->add(lblOverHeader, {112, 14, 186, 20});
+    layout->add(lblHeader, {20, 22, 400, 53});
+    layout->add(lblSubHeader, {140, 65, 280, 20});
+    layout->add(lblEmployee, {54, 111, 100, 20});
+    layout->add(lstEmployee, {54, 131, 333, 130});
+    layout->add(lblPassword, {54, 273, 100, 20});
+    layout->add(txtPassword, {54, 293, 333, 22});
+    layout->add(btnLogin, {54, 327, 80, 20});
+    setCentralWidget(central);
+    // The title sits behind the other header labels, as drawn.
+    lblHeader->lower();
+
+    setTabOrder(lstEmployee, txtPassword);
+    setTabOrder(txtPassword, btnLogin);
+    lstEmployee->setFocus();
+
+    connect(lstEmployee, &QTreeWidget::itemSelectionChanged, this, &frmMain::lstEmployee_Change);
+    connect(btnLogin, &QPushButton::clicked, this, &frmMain::btnLogin_Action);
+    // A main window has no default button of its own: Return presses Log in while it is enabled.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (btnLogin->isEnabled())
+                btnLogin->click();
+        });
+    }
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    updateList();
+}
+
+void frmMain::updateList()
+{
+    lstEmployee->clear();
+    lstEmployee_Change();
+    if (!m_db.openOrCreate())
+        return;
+    auto result = m_db.select(QStringLiteral("SELECT fullname, id FROM 'Employees' ORDER BY fullname"));
+    if (!result)
+        return;
+    QList<QTreeWidgetItem *> rows;
+    for (; !result->eof(); result->moveNext())
+        rows << new QTreeWidgetItem(QStringList{result->column(QStringLiteral("fullname")),
+                                                result->column(QStringLiteral("id"))});
+    lstEmployee->addTopLevelItems(rows);
+}
+
+void frmMain::lstEmployee_Change()
+{
+    const bool selected = !lstEmployee->selectedItems().isEmpty();
+    btnLogin->setEnabled(selected);
+    txtPassword->setEnabled(selected);
+    if (selected)
+        txtPassword->setFocus();
+}
+
+void frmMain::btnLogin_Action()
+{
+    const QList<QTreeWidgetItem *> selected = lstEmployee->selectedItems();
+    if (selected.isEmpty() || !m_db.openOrCreate())
+        return;
+    const QString id = selected.first()->text(1);
+
+    QString stored;
+    if (auto result = m_db.select(QStringLiteral("SELECT password FROM 'Employees' WHERE id='") + id + u'\''))
+        stored = result->column(QStringLiteral("password"));
+    const QString typed = cmnFunc::GenerateHash(txtPassword->text());
+
+    if (stored.compare(typed, Qt::CaseInsensitive) != 0) {
+        ui::messageDialog(this, QMessageBox::Warning, tr("Incorrect password."),
+                          tr("Please enter the correct password."), {tr("OK")});
+    } else {
+        auto *window = new frmTimestamp(m_db);
+        window->initiateUser(id.toInt());
+        window->show();
+    }
+    txtPassword->clear();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // Closing the start window ends the program, whatever else is open.
+    QMetaObject::invokeMethod(qApp, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    }, Qt::QueuedConnection);
+}

@@ -1,0 +1,203 @@
+#include "frmtimestamp.h"
+
+#include "timeentriesmodel.h"
+
+#include "data/appclock.h"
+#include "data/dbconnection.h"
+#include "data/numbers.h"
+#include "data/sqldatetime.h"
+#include "ui/anchorlayout.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+template <typename T>
+T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+constexpr Qt::Edges LeftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges TopRight = Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges LeftRightBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+} // namespace
+
+frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
+    : QMainWindow(parent), m_db(db), m_model(new TimeEntriesModel(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Time Registration"));
+
+    auto *central = new QWidget(this);
+    auto *layout = new AnchorLayout(central, QSize(600, 400));
+
+    lblName = named(new QLabel(central), "lblName");
+    lblName->setWordWrap(true);
+    lblClock = named(new QLabel(tr("Getting current time..."), central), "lblClock");
+    lblShow = named(new QLabel(tr("Show:"), central), "lblShow");
+    rbProjects = named(new QRadioButton(tr("Projects"), central), "rbProjects");
+    rbDescription = named(new QRadioButton(tr("Comments"), central), "rbDescription");
+    rbBoth = named(new QRadioButton(tr("Both"), central), "rbBoth");
+    rbBoth->setChecked(true);
+    auto *showGroup = new QButtonGroup(this);
+    for (QRadioButton *rb : {rbProjects, rbDescription, rbBoth})
+        showGroup->addButton(rb);
+
+    lstTimeTracking = named(new QTableView(central), "lstTimeTracking");
+    lstTimeTracking->setModel(m_model);
+    lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTimeTracking->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstTimeTracking->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstTimeTracking->setShowGrid(false);
+    lstTimeTracking->setWordWrap(false);
+    lstTimeTracking->verticalHeader()->hide();
+    lstTimeTracking->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *header = lstTimeTracking->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->resizeSection(TimeEntriesModel::In, 160);
+    header->resizeSection(TimeEntriesModel::Out, 160);
+    header->resizeSection(TimeEntriesModel::Hours, 50);
+    header->resizeSection(TimeEntriesModel::Break, 50);
+    lstTimeTracking->setColumnHidden(TimeEntriesModel::Id, true);
+    header->setStretchLastSection(true);
+
+    Separator1 = named(new QFrame(central), "Separator1");
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    lblStatus = named(new QLabel(central), "lblStatus");
+    QFont small = lblStatus->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblStatus->setFont(small);
+
+    layout->add(lblName, {20, 14, 418, 26}, LeftTopRight);
+    layout->add(lblClock, {20, 38, 418, 20});
+    layout->add(lblShow, {450, 7, 38, 20}, TopRight);
+    layout->add(rbProjects, {500, 7, 100, 20}, TopRight);
+    layout->add(rbDescription, {500, 26, 100, 20}, TopRight);
+    layout->add(rbBoth, {500, 45, 56, 20}, TopRight);
+    layout->add(lstTimeTracking, {20, 70, 560, 296}, AllEdges);
+    layout->add(Separator1, {20, 376, 560, 4}, LeftRightBottom);
+    layout->add(lblStatus, {20, 382, 560, 13}, LeftRightBottom);
+    setCentralWidget(central);
+
+    toolClockIn = named(new QAction(tr("Clock in"), this), "toolClockIn");
+    toolClockOut = named(new QAction(tr("Clock out"), this), "toolClockOut");
+    clockInItem = named(new QAction(tr("Clock &In"), this), "clockInItem");
+    clockOutItem = named(new QAction(tr("Clock &Out"), this), "clockOutItem");
+    clockOutItem->setEnabled(false);
+
+    tmrClock = named(new QTimer(this), "tmrClock");
+    tmrClock->setInterval(1000);
+    connect(tmrClock, &QTimer::timeout, this, &frmTimestamp::tmrClock_Action);
+    tmrClock->start();
+
+    connect(rbProjects, &QRadioButton::clicked, this, &frmTimestamp::rbProjects_Action);
+    connect(rbDescription, &QRadioButton::clicked, this, &frmTimestamp::rbDescription_Action);
+    connect(rbBoth, &QRadioButton::clicked, this, &frmTimestamp::rbBoth_Action);
+
+    resize(600, 400);
+    setMinimumSize(minimumSizeHint());
+}
+
+void frmTimestamp::initiateUser(int id)
+{
+    m_model->clear();
+    toolClockOut->setEnabled(false);
+    if (!m_db.openOrCreate()) {
+        showTotals(0, 0, 1);
+        return;
+    }
+    userID = id;
+    const TimeRegistration reg = timeEntries::load(m_db, id, {showProjects, showDescription});
+    lblName->setText(reg.fullname + QLatin1String(" - Id: ") + QString::number(id));
+    setWindowTitle(tr("Time Registration for ") + reg.fullname);
+    if (!reg.entries) {
+        showTotals(0, 0, 1);
+        return;
+    }
+    m_model->setEntries(*reg.entries, reg.roundingSteps);
+    newestID = reg.newestId;
+    applyCommandState();
+    showTotals(reg.totalSteps, reg.totalBreakSteps, reg.roundingSteps);
+}
+
+void frmTimestamp::applyCommandState()
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const bool clockedIn = m_model->entry(rows - 1).isOpen();
+    toolClockIn->setEnabled(!clockedIn);
+    clockInItem->setEnabled(!clockedIn);
+    toolClockOut->setEnabled(clockedIn);
+    clockOutItem->setEnabled(clockedIn);
+}
+
+void frmTimestamp::showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps)
+{
+    lblStatus->setText(tr("Total hours: ") + numbers::stepsText(totalSteps, roundingSteps)
+                       + tr("      |      Total break hours: ")
+                       + numbers::stepsText(totalBreakSteps, roundingSteps)
+                       + tr("      |      Total working days: ")
+                       + QString::number(m_model->rowCount()));
+}
+
+QString frmTimestamp::getFullTime(bool sqlForm) const
+{
+    const QDateTime now = appClock::now();
+    if (sqlForm)
+        return sqlDateTime::format(now);
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::LongFormat) + QLatin1String(" - ")
+        + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+void frmTimestamp::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_opened) {
+        m_opened = true;
+        lblClock->setText(getFullTime(false));
+    }
+}
+
+void frmTimestamp::tmrClock_Action()
+{
+    lblClock->setText(getFullTime(false));
+}
+
+void frmTimestamp::setShowMode(bool projects, bool description, const QString &heading)
+{
+    showProjects = projects;
+    showDescription = description;
+    m_model->setProjectsHeading(heading);
+    initiateUser(userID);
+}
+
+void frmTimestamp::rbProjects_Action()
+{
+    setShowMode(true, false, tr("Projects"));
+}
+
+void frmTimestamp::rbDescription_Action()
+{
+    setShowMode(false, true, tr("Comments"));
+}
+
+void frmTimestamp::rbBoth_Action()
+{
+    setShowMode(true, true, tr("Projects and comments"));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "timeentries.h"
+
+#include <QMainWindow>
+
+class DbConnection;
+class QAction;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class QTableView;
+class QTimer;
+class TimeEntriesModel;
+
+// The time registration window of one employee: the entry list with rounded hours, the
+// totals, the running clock and the clocking commands.
+class frmTimestamp : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmTimestamp(DbConnection &db, QWidget *parent = nullptr);
+
+    void initiateUser(int id);
+    QString getFullTime(bool sqlForm) const;
+
+    int userID = 0;
+    int newestID = 0;
+    bool showProjects = true;
+    bool showDescription = true;
+
+    QLabel *lblName;
+    QLabel *lblClock;
+    QLabel *lblShow;
+    QRadioButton *rbProjects;
+    QRadioButton *rbDescription;
+    QRadioButton *rbBoth;
+    QTableView *lstTimeTracking;
+    QFrame *Separator1;
+    QLabel *lblStatus;
+    QTimer *tmrClock;
+
+    // The clocking commands; the toolbar and the menu bar show these same actions.
+    QAction *toolClockIn;
+    QAction *toolClockOut;
+    QAction *clockInItem;
+    QAction *clockOutItem;
+
+    TimeEntriesModel *entries() const { return m_model; }
+
+public slots:
+    void tmrClock_Action();
+    void rbProjects_Action();
+    void rbDescription_Action();
+    void rbBoth_Action();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setShowMode(bool projects, bool description, const QString &heading);
+    // The one place that decides which clocking commands are offered.
+    void applyCommandState();
+    void showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps);
+
+    DbConnection &m_db;
+    TimeEntriesModel *m_model;
+    bool m_opened = false;
+};

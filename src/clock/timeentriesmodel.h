@@ -1,0 +1,34 @@
+#pragma once
+
+#include "timeentries.h"
+
+#include <QAbstractTableModel>
+
+// The six columns of a time registration list: In, Out, Hours, Break, projects and
+// comments, and the hidden entry id. Cell texts are formed on demand, so a rebuild costs
+// no more than reading the rows.
+class TimeEntriesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { In, Out, Hours, Break, ProjectsAndComments, Id, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setEntries(QVector<TimeEntry> entries, int roundingSteps);
+    void clear();
+    void setProjectsHeading(const QString &heading);
+
+    const TimeEntry &entry(int row) const { return m_entries.at(row); }
+    // The text of a cell as people see it.
+    QString cell(int row, int column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QVector<TimeEntry> m_entries;
+    int m_roundingSteps = 1;
+    QString m_projectsHeading = tr("Projects and comments");
+};

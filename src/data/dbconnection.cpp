@@ -1,0 +1,151 @@
+#include "dbconnection.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+#include <QStringList>
+
+namespace {
+QAtomicInt connectionCounter;
+}
+
+DbResult::DbResult(QSqlQuery &&query) : m_query(std::move(query))
+{
+    m_record = m_query.record();
+    m_eof = !m_query.next();
+}
+
+void DbResult::moveNext()
+{
+    if (!m_eof)
+        m_eof = !m_query.next();
+}
+
+QString DbResult::column(const QString &name) const
+{
+    return column(m_record.indexOf(name));
+}
+
+QString DbResult::column(int index) const
+{
+    if (m_eof || index < 0)
+        return {};
+    return m_query.value(index).toString();
+}
+
+QVariant DbResult::value(int index) const
+{
+    if (m_eof || index < 0)
+        return {};
+    return m_query.value(index);
+}
+
+DbConnection::DbConnection()
+    : m_connectionName(QStringLiteral("quorvel-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+DbConnection::~DbConnection()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void DbConnection::setDatabaseFile(const QString &path)
+{
+    close();
+    m_path = path;
+}
+
+bool DbConnection::openOrCreate()
+{
+    if (m_refused || m_path.isEmpty())
+        return false;
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    if (db.isOpen())
+        return true;
+    db.setDatabaseName(m_path);
+    // A second running copy waits briefly for a lock instead of failing at once.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        noteError(db.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool DbConnection::run(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    m_error = {};
+    bool ok;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        if (ok) {
+            for (const QVariant &v : values)
+                query.addBindValue(v);
+            ok = query.exec();
+        }
+    }
+    if (!ok)
+        noteError(query.lastError());
+    return ok;
+}
+
+void DbConnection::execute(const QString &sql, const QVariantList &values)
+{
+    if (!openOrCreate())
+        return;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    run(query, sql, values);
+}
+
+std::optional<DbResult> DbConnection::select(const QString &sql, const QVariantList &values)
+{
+    if (!openOrCreate())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!run(query, sql, values))
+        return std::nullopt;
+    return DbResult(std::move(query));
+}
+
+void DbConnection::insertRecord(const QString &table, const Record &record)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const auto &[name, value] : record) {
+        names << name;
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    execute(QStringLiteral("INSERT INTO '%1' (%2) VALUES (%3)")
+                .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+            values);
+}
+
+void DbConnection::close()
+{
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::database(m_connectionName, false).close();
+}
+
+void DbConnection::refuse()
+{
+    close();
+    m_refused = true;
+}
+
+void DbConnection::noteError(const QSqlError &error)
+{
+    m_error.isSet = true;
+    // QSQLITE reports extended codes (1555 for a duplicate key); people see the primary one.
+    m_error.code = error.nativeErrorCode().toInt() & 0xFF;
+    if (m_error.code == 0)
+        m_error.code = 1;
+    m_error.message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// Outcome of the most recent operation on a connection.
+struct DbError {
+    bool isSet = false;
+    int code = 0;  // SQLite's primary result code
+    QString message;
+};
+
+// A forward-only result, positioned on its first row. Columns read as text; NULL and any
+// column read past the last row give the empty text.
+class DbResult {
+public:
+    explicit DbResult(QSqlQuery &&query);
+
+    bool eof() const { return m_eof; }
+    void moveNext();
+    QString column(const QString &name) const;
+    int columnIndex(const QString &name) const { return m_record.indexOf(name); }
+    QString column(int index) const;
+    // The raw value, for hot loops that want to avoid a text round trip.
+    QVariant value(int index) const;
+
+private:
+    QSqlQuery m_query;
+    QSqlRecord m_record;
+    bool m_eof = true;
+};
+
+// The one connection to the data file. Typed text only ever travels as bound values.
+class DbConnection {
+public:
+    using Record = QList<QPair<QString, QVariant>>;
+
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection &) = delete;
+    DbConnection &operator=(const DbConnection &) = delete;
+
+    void setDatabaseFile(const QString &path);
+    QString databaseFile() const { return m_path; }
+
+    // Opens the file, creating an empty database when none exists. False when the
+    // connection cannot be used, including after it has been refused.
+    bool openOrCreate();
+    void execute(const QString &sql, const QVariantList &values = {});
+    std::optional<DbResult> select(const QString &sql, const QVariantList &values = {});
+    void insertRecord(const QString &table, const Record &record);
+    const DbError &error() const { return m_error; }
+    void close();
+
+    // Marks the file as not ours: from now on openOrCreate fails and nothing is written.
+    void refuse();
+    bool isRefused() const { return m_refused; }
+
+private:
+    bool run(QSqlQuery &query, const QString &sql, const QVariantList &values);
+    void noteError(const QSqlError &error);
+
+    QString m_connectionName;
+    QString m_path;
+    DbError m_error;
+    bool m_refused = false;
+};

@@ -1,0 +1,31 @@
+#include "hours.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace hours {
+
+int roundingSteps(const QString &settingValue)
+{
+    const double v = numbers::numberValue(settingValue);
+    if (!(v >= 1))
+        return 1;
+    return v > 3600 ? 3600 : int(v);
+}
+
+EntrySteps entrySteps(qint64 seconds, const QString &breakText, int steps)
+{
+    EntrySteps result;
+    if (!breakText.isEmpty()) {
+        const double minutes = numbers::numberValue(breakText);
+        if (minutes == std::floor(minutes) && std::fabs(minutes) < 1e12)
+            result.breaks = numbers::roundRatio(qint64(minutes) * steps, 60);
+        else
+            result.breaks = qint64(numbers::roundHalfAway(minutes / 60 * steps));
+    }
+    result.net = numbers::roundRatio(seconds * steps - result.breaks * 3600, 3600);
+    return result;
+}
+
+} // namespace hours

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// The data file's statements, sent exactly as written: older files and other tools rely on
+// the layout they produce.
+namespace schema {
+
+inline const QString fileName = QStringLiteral("quorvel.qvf");
+
+inline const QString createEmployees = QStringLiteral(
+    "CREATE TABLE [Employees] ([id] INTEGER  PRIMARY KEY AUTOINCREMENT NOT NULL, "
+    "[fullname] TEXT  NOT NULL, [password] TEXT  NOT NULL, [ssn] INTEGER  NULL)");
+inline const QString createTimeTracking = QStringLiteral(
+    "CREATE TABLE [TimeTracking] ([id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "[emp_id] INTEGER  NOT NULL, [clock_in] TIMESTAMP  NOT NULL, [clock_out] TIMESTAMP  NULL, "
+    "[desc] TEXT  NULL)");
+inline const QString createSettings = QStringLiteral(
+    "CREATE TABLE [Settings] ([setting] TEXT  NOT NULL PRIMARY KEY, [value] TEXT  NULL)");
+// Followed by the administrator password hash and "')".
+inline const QString insertAdminPasswordPrefix = QStringLiteral(
+    "INSERT INTO 'Settings' (setting, value) VALUES ('password', '");
+
+inline const QString rev1Statements[] = {
+    QStringLiteral("INSERT INTO 'Settings' (setting, value) VALUES ('dbVersion', '1')"),
+    QStringLiteral("ALTER TABLE 'TimeTracking' ADD 'break' INTEGER NULL"),
+    QStringLiteral("INSERT INTO 'Settings' (setting, value) VALUES ('canEditTime', 'y')"),
+    QStringLiteral("INSERT INTO 'Settings' (setting, value) VALUES ('defaultBreakTime', '30')"),
+    QStringLiteral("INSERT INTO 'Settings' (setting, value) VALUES ('rounding', '2')"),
+};
+
+inline const QString rev2Statements[] = {
+    QStringLiteral("CREATE TABLE [Projects] ([id] INTEGER  PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                   "[name] TEXT NOT NULL, [desc] TEXT NULL)"),
+    QStringLiteral("ALTER TABLE 'TimeTracking' ADD 'projects' TEXT NULL"),
+    QStringLiteral("UPDATE 'Settings' SET value='2' WHERE setting='dbVersion'"),
+};
+
+inline const QString selectDbVersion =
+    QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'dbVersion'");
+
+} // namespace schema

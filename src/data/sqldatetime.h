@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+// The stored form of a moment: "yyyy-MM-dd HH:mm:ss" in local time.
+namespace sqlDateTime {
+
+QString format(const QDateTime &moment);
+// Reads the fixed-width digits directly (no format string); false on anything else.
+bool parse(QStringView text, QDate &date, QTime &time);
+// Invalid when the text is not a stored moment.
+QDateTime parse(QStringView text);
+
+} // namespace sqlDateTime

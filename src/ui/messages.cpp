@@ -1,0 +1,44 @@
+#include "messages.h"
+
+#include <QPushButton>
+
+namespace cmnFunc {
+void simpleMsg(const QString &message, const QString &explanation, const QString &caption,
+               QWidget *parent)
+{
+    ui::messageDialog(parent, QMessageBox::NoIcon, message, explanation, {caption});
+}
+} // namespace cmnFunc
+
+namespace ui {
+
+void messageBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QString messageDialog(QWidget *parent, QMessageBox::Icon icon, const QString &message,
+                      const QString &explanation, const QStringList &captions)
+{
+    QMessageBox box(parent);
+    box.setIcon(icon);
+    box.setWindowTitle(QStringLiteral("Quorvel"));
+    box.setText(message);
+    box.setInformativeText(explanation);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < captions.size(); ++i)
+        buttons << box.addButton(captions.at(i), i == 0 ? QMessageBox::AcceptRole
+                                                        : QMessageBox::RejectRole);
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(buttons.first());
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    auto *clicked = qobject_cast<QPushButton *>(box.clickedButton());
+    return clicked ? clicked->text() : (captions.isEmpty() ? QString() : captions.last());
+}
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace cmnFunc {
+// The message dialog with one button, modal within the parent window.
+void simpleMsg(const QString &message, const QString &explanation, const QString &caption,
+               QWidget *parent);
+}
+
+namespace ui {
+// The application-modal alert with a text and OK.
+void messageBox(const QString &text);
+// A message dialog within the parent window; returns the caption of the button pressed.
+QString messageDialog(QWidget *parent, QMessageBox::Icon icon, const QString &message,
+                      const QString &explanation, const QStringList &captions);
+}
