@@ -90,7 +90,7 @@ QString stepsText(qint64 steps, int divisor)
         return QStringLiteral("0");
     if (steps % divisor == 0)
         return QString::number(steps / divisor);
-    // Exact when the divisor divides a power of ten; otherwise ten decimals are plenty.
+    // Exact when the divisor divides a power of ten.
     for (qint64 scale = 10; scale <= 1000000; scale *= 10) {
         if ((steps * scale) % divisor == 0) {
             const qint64 scaled = steps * scale / divisor;
@@ -105,7 +105,8 @@ QString stepsText(qint64 steps, int divisor)
                 .arg(fraction);
         }
     }
-    return numberText(double(steps) / divisor);
+    // Steps that never end in decimals (thirds) are shown to the hundredth.
+    return numberText(std::round(double(steps) / divisor * 100) / 100);
 }
 
 } // namespace numbers

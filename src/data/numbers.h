@@ -14,7 +14,8 @@ QString numberText(double value);
 double roundHalfAway(double value);
 // numerator / denominator rounded the same way, computed exactly on integers.
 qint64 roundRatio(qint64 numerator, qint64 denominator);
-// steps / divisor as number text, exact for divisors whose quotients end (1, 2, 4, 5, 10...).
+// steps / divisor as number text: exact for divisors whose quotients end (1, 2, 4, 5, 10),
+// to the hundredth otherwise.
 QString stepsText(qint64 steps, int divisor);
 
 } // namespace numbers

@@ -131,7 +131,7 @@ void tst_arithmetic::stepsText_data()
     QTest::newRow("whole") << qint64(16) << 2 << "8";
     QTest::newRow("negative half") << qint64(-1) << 2 << "-0.5";
     QTest::newRow("negative quarter") << qint64(-9) << 4 << "-2.25";
-    QTest::newRow("thirds stay finite") << qint64(1) << 3 << "0.3333333333";
+    QTest::newRow("thirds stay finite") << qint64(1) << 3 << "0.33";
 }
 
 void tst_arithmetic::stepsText()

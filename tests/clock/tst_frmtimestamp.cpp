@@ -1,0 +1,356 @@
+// The time registration window: list cells, rounding per setting, totals, show modes, the
+// clock and the command state.
+#include "clock/frmtimestamp.h"
+#include "clock/timeentriesmodel.h"
+#include "data/dbconnection.h"
+
+#include "support/fixedclock.h"
+#include "support/fixtures.h"
+#include "support/tempdatafolder.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+const QString totalsZero = "Total hours: 0      |      Total break hours: 0      |      Total working days: 0";
+
+QString totals(const QString &hours, const QString &breaks, int days)
+{
+    return QString("Total hours: %1      |      Total break hours: %2      |      Total working days: %3")
+        .arg(hours, breaks)
+        .arg(days);
+}
+} // namespace
+
+class tst_frmtimestamp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void noEntries();
+    void workedValues_data();
+    void workedValues();
+    void entryCells_data();
+    void entryCells();
+    void totalsOfTenthsPrintCleanly();
+    void commandState_data();
+    void commandState();
+    void projectsAndShowModes();
+    void unusualRoundingSettings_data();
+    void unusualRoundingSettings();
+    void clockLabelAndFullTime();
+    void unusableDataFileShowsEmptyWindow();
+    void layoutFollowsTheWindow();
+
+private:
+    void addEntry(const QString &in, const QVariant &out, const QVariant &breakMinutes,
+                  const QVariant &desc = {}, const QVariant &projects = {}, int employee = 1);
+    void setRounding(const QString &value);
+    QStringList row(int r) const;
+
+    std::unique_ptr<TempDataFolder> m_folder;
+    std::unique_ptr<DbConnection> m_db;
+    std::unique_ptr<frmTimestamp> m_window;
+    QString m_path;
+};
+
+void tst_frmtimestamp::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_frmtimestamp::init()
+{
+    m_folder = std::make_unique<TempDataFolder>();
+    m_path = m_folder->home() + "/t.qvf";
+    fixtures::buildFromScript("current", m_path);
+    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), (2, 'Bo', '')");
+    m_db = std::make_unique<DbConnection>();
+    m_db->setDatabaseFile(m_path);
+    m_window = std::make_unique<frmTimestamp>(*m_db);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void tst_frmtimestamp::cleanup()
+{
+    m_window.reset();
+    m_db.reset();
+    m_folder.reset();
+}
+
+void tst_frmtimestamp::addEntry(const QString &in, const QVariant &out, const QVariant &breakMinutes,
+                                const QVariant &desc, const QVariant &projects, int employee)
+{
+    fixtures::exec(m_path,
+                   "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break, desc, projects) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+                   {employee, in, out, breakMinutes, desc, projects});
+}
+
+void tst_frmtimestamp::setRounding(const QString &value)
+{
+    fixtures::exec(m_path, "UPDATE Settings SET value = ? WHERE setting = 'rounding'", {value});
+}
+
+QStringList tst_frmtimestamp::row(int r) const
+{
+    QStringList cells;
+    for (int c = 0; c < TimeEntriesModel::ColumnCount; ++c)
+        cells << m_window->entries()->cell(r, c);
+    return cells;
+}
+
+void tst_frmtimestamp::noEntries()
+{
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:00:00", 30, {}, {}, 2);
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->windowTitle(), QString("Time Registration for Anna Berg"));
+    QCOMPARE(m_window->lblName->text(), QString("Anna Berg - Id: 1"));
+    QCOMPARE(m_window->entries()->rowCount(), 0);
+    QCOMPARE(m_window->lblStatus->text(), totalsZero);
+    QCOMPARE(m_window->newestID, 0);
+    QCOMPARE(m_window->userID, 1);
+    QVERIFY(m_window->toolClockIn->isEnabled());
+    QVERIFY(m_window->clockInItem->isEnabled());
+    QVERIFY(!m_window->toolClockOut->isEnabled());
+    QVERIFY(!m_window->clockOutItem->isEnabled());
+
+    m_window->initiateUser(99); // no such employee
+    QCOMPARE(m_window->lblName->text(), QString(" - Id: 99"));
+    QCOMPARE(m_window->windowTitle(), QString("Time Registration for "));
+}
+
+void tst_frmtimestamp::workedValues_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("breakHours");
+    QTest::newRow("hour") << "1" << "7" << "1";
+    QTest::newRow("half hour") << "2" << "7.5" << "0.5";
+    QTest::newRow("quarter") << "4" << "7.75" << "0.5";
+    QTest::newRow("fifth") << "5" << "7.6" << "0.6";
+    QTest::newRow("tenth") << "10" << "7.7" << "0.5";
+}
+
+void tst_frmtimestamp::workedValues()
+{
+    QFETCH(QString, rounding);
+    QFETCH(QString, hours);
+    QFETCH(QString, breakHours);
+    setRounding(rounding);
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "Meeting");
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->rowCount(), 1);
+    QCOMPARE(row(0), QStringList({"30.12.14 - 08:00", "30.12.14 - 16:10", hours, "30", "Meeting", "1"}));
+    QCOMPARE(m_window->lblStatus->text(), totals(hours, breakHours, 1));
+    QCOMPARE(m_window->newestID, 1);
+}
+
+void tst_frmtimestamp::entryCells_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QVariant>("out");
+    QTest::addColumn<QVariant>("breakMinutes");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("breakCell");
+    QTest::addColumn<QString>("breakTotal");
+    QTest::newRow("no break, exact half rounds up")
+        << "2014-12-30 08:00:00" << QVariant("2014-12-30 15:15:00") << QVariant() << "7.5" << "" << "0";
+    QTest::newRow("out before in")
+        << "2014-12-30 10:15:00" << QVariant("2014-12-30 08:00:00") << QVariant() << "-2.5" << "" << "0";
+    QTest::newRow("short entry with default break")
+        << "2014-12-30 08:00:00" << QVariant("2014-12-30 08:00:07") << QVariant(30) << "-0.5" << "30" << "0.5";
+    QTest::newRow("open entry")
+        << "2014-12-30 08:00:00" << QVariant() << QVariant() << "0" << "" << "0";
+    QTest::newRow("across midnight")
+        << "2014-12-30 22:00:00" << QVariant("2014-12-31 06:00:00") << QVariant(30) << "7.5" << "30" << "0.5";
+    // Europe/Berlin leaves summer time that night: nine hours pass on the wall clock, ten in fact.
+    QTest::newRow("across the end of summer time")
+        << "2014-10-25 22:00:00" << QVariant("2014-10-26 07:00:00") << QVariant() << "10" << "" << "0";
+}
+
+void tst_frmtimestamp::entryCells()
+{
+    QFETCH(QString, in);
+    QFETCH(QVariant, out);
+    QFETCH(QVariant, breakMinutes);
+    QFETCH(QString, hours);
+    QFETCH(QString, breakCell);
+    QFETCH(QString, breakTotal);
+    addEntry(in, out, breakMinutes);
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Hours), hours);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Break), breakCell);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Out).isEmpty(), out.isNull());
+    QCOMPARE(m_window->lblStatus->text(), totals(out.isNull() ? "0" : hours, breakTotal, 1));
+}
+
+void tst_frmtimestamp::totalsOfTenthsPrintCleanly()
+{
+    setRounding("10");
+    for (int day = 1; day <= 3; ++day)
+        addEntry(QString("2014-12-0%1 08:00:00").arg(day), QString("2014-12-0%1 08:06:00").arg(day), 0);
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->lblStatus->text(), totals("0.3", "0", 3));
+}
+
+void tst_frmtimestamp::commandState_data()
+{
+    QTest::addColumn<bool>("lastOpen");
+    QTest::addColumn<bool>("earlierOpen");
+    QTest::newRow("clocked out") << false << false;
+    QTest::newRow("clocked in") << true << false;
+    QTest::newRow("earlier entry left open") << false << true;
+}
+
+void tst_frmtimestamp::commandState()
+{
+    QFETCH(bool, lastOpen);
+    QFETCH(bool, earlierOpen);
+    addEntry("2014-12-29 08:00:00", earlierOpen ? QVariant() : QVariant("2014-12-29 16:00:00"), 30);
+    addEntry("2014-12-30 08:00:00", lastOpen ? QVariant() : QVariant("2014-12-30 16:00:00"), lastOpen ? QVariant() : QVariant(30));
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->toolClockIn->isEnabled(), !lastOpen);
+    QCOMPARE(m_window->clockInItem->isEnabled(), !lastOpen);
+    QCOMPARE(m_window->toolClockOut->isEnabled(), lastOpen);
+    QCOMPARE(m_window->clockOutItem->isEnabled(), lastOpen);
+    QCOMPARE(m_window->newestID, 2);
+    QVERIFY(m_window->lblStatus->text().endsWith("Total working days: 2"));
+
+    // An emptied list changes nothing but the clock-out button.
+    fixtures::exec(m_path, "DELETE FROM TimeTracking");
+    m_window->initiateUser(1);
+    QVERIFY(!m_window->toolClockOut->isEnabled());
+    QCOMPARE(m_window->toolClockIn->isEnabled(), !lastOpen);
+    QCOMPARE(m_window->clockInItem->isEnabled(), !lastOpen);
+    QCOMPARE(m_window->clockOutItem->isEnabled(), lastOpen);
+    QCOMPARE(m_window->newestID, 0);
+}
+
+void tst_frmtimestamp::projectsAndShowModes()
+{
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha'), (5, 'Beta'), (6, 'Gamma')");
+    addEntry("2014-12-29 08:00:00", "2014-12-29 16:00:00", 30, "Met <b>them</b>", "3;5;");
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:00:00", 30, "Alone", "9;");
+    addEntry("2014-12-31 08:00:00", "2014-12-31 16:00:00", 30, QVariant(), QVariant());
+    m_window->initiateUser(1);
+    const QString before = m_window->lblStatus->text();
+
+    struct Mode {
+        QRadioButton *button;
+        QString heading;
+        QStringList cells;
+    };
+    const QList<Mode> modes = {
+        {m_window->rbProjects, "Projects", {"Filed in: Alpha, Beta. ", "Filed in: . ", ""}},
+        {m_window->rbDescription, "Comments", {"Met <b>them</b>", "Alone", ""}},
+        {m_window->rbBoth, "Projects and comments", {"Filed in: Alpha, Beta. Met <b>them</b>", "Filed in: . Alone", ""}},
+    };
+    QVERIFY(m_window->rbBoth->isChecked());
+    for (const Mode &mode : modes) {
+        // The data file changes meanwhile: switching rebuilds from it.
+        fixtures::exec(m_path, "UPDATE Projects SET name = 'Beta' WHERE id = 5");
+        mode.button->click();
+        QVERIFY(mode.button->isChecked());
+        QCOMPARE(m_window->entries()->headerData(TimeEntriesModel::ProjectsAndComments, Qt::Horizontal).toString(),
+                 mode.heading);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(m_window->entries()->cell(r, TimeEntriesModel::ProjectsAndComments), mode.cells.at(r));
+        QCOMPARE(m_window->lblStatus->text(), before);
+    }
+    fixtures::exec(m_path, "UPDATE Projects SET name = 'Renamed' WHERE id = 3");
+    m_window->rbProjects->click();
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), QString("Filed in: Renamed, Beta. "));
+}
+
+void tst_frmtimestamp::unusualRoundingSettings_data()
+{
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("zero counts whole hours") << "0" << "8";
+    QTest::newRow("negative") << "-2" << "8";
+    QTest::newRow("text") << "abc" << "8";
+    QTest::newRow("thirds") << "3" << "8.33";
+}
+
+void tst_frmtimestamp::unusualRoundingSettings()
+{
+    QFETCH(QString, rounding);
+    QFETCH(QString, hours);
+    setRounding(rounding);
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 0);
+    addEntry("2014-12-31 08:00:00", "2014-12-31 08:20:00", 0);
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Hours), hours);
+    const QString status = m_window->lblStatus->text();
+    QVERIFY2(!status.contains("inf") && !status.contains("nan"), qPrintable(status));
+    QVERIFY2(status.startsWith("Total hours: 8"), qPrintable(status));
+}
+
+void tst_frmtimestamp::clockLabelAndFullTime()
+{
+    FixedClock clock(QDateTime(QDate(2014, 12, 30), QTime(23, 59, 59)));
+    QCOMPARE(m_window->lblClock->text(), QString("Getting current time..."));
+    QCOMPARE(m_window->getFullTime(true), QString("2014-12-30 23:59:59"));
+    const QLocale locale;
+    const auto longText = [&](const QDateTime &t) {
+        return locale.toString(t.date(), QLocale::LongFormat) + " - " + locale.toString(t.time(), QLocale::LongFormat);
+    };
+    m_window->initiateUser(1);
+    m_window->show();
+    QCOMPARE(m_window->lblClock->text(), longText(clock.now()));
+    QVERIFY(m_window->tmrClock->isActive());
+    QCOMPARE(m_window->tmrClock->interval(), 1000);
+    clock.advance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->lblClock->text(), longText(clock.now()), 3000);
+    QVERIFY(m_window->lblClock->text().contains("31. Dezember 2014"));
+}
+
+void tst_frmtimestamp::unusableDataFileShowsEmptyWindow()
+{
+    addEntry("2014-12-30 08:00:00", QVariant(), QVariant());
+    m_window->initiateUser(1);
+    QVERIFY(m_window->toolClockOut->isEnabled());
+    m_db->refuse();
+    m_window->initiateUser(2);
+    QCOMPARE(m_window->entries()->rowCount(), 0);
+    QCOMPARE(m_window->lblStatus->text(), totalsZero);
+    QVERIFY(!m_window->toolClockOut->isEnabled());
+    QCOMPARE(m_window->userID, 1);
+    QCOMPARE(m_window->windowTitle(), QString("Time Registration for Anna Berg"));
+}
+
+void tst_frmtimestamp::layoutFollowsTheWindow()
+{
+    m_window->initiateUser(1);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect list = m_window->lstTimeTracking->geometry();
+    const QRect both = m_window->rbBoth->geometry();
+    const QRect status = m_window->lblStatus->geometry();
+    const QRect clock = m_window->lblClock->geometry();
+    QCOMPARE(list.size(), QSize(560, 296));
+    QVERIFY(m_window->lstTimeTracking->isColumnHidden(TimeEntriesModel::Id));
+    QCOMPARE(m_window->lstTimeTracking->horizontalHeader()->sectionSize(TimeEntriesModel::In), 160);
+    QCOMPARE(m_window->lstTimeTracking->horizontalHeader()->sectionSize(TimeEntriesModel::Hours), 50);
+
+    m_window->resize(m_window->width() + 100, m_window->height() + 50);
+    QTRY_COMPARE(m_window->lstTimeTracking->geometry().size(), QSize(660, 346));
+    QCOMPARE(m_window->rbBoth->geometry(), both.translated(100, 0));
+    QCOMPARE(m_window->lblStatus->geometry(), QRect(status.x(), status.y() + 50, status.width() + 100, status.height()));
+    QCOMPARE(m_window->lblClock->geometry(), clock);
+    QCOMPARE(m_window->lstTimeTracking->geometry().topLeft(), list.topLeft());
+    QVERIFY(m_window->minimumWidth() >= 600);
+}
+
+QTEST_MAIN(tst_frmtimestamp)
+#include "tst_frmtimestamp.moc"

@@ -1,0 +1,271 @@
+// The open step: creating a new data file, upgrading older ones, and leaving files that are
+// not ours (or are newer than us) exactly as they were.
+#include "app/quorvel.h"
+#include "data/cmnfunc.h"
+
+#include "support/fixtures.h"
+#include "support/modaldriver.h"
+#include "support/tempdatafolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+QByteArray fileDigest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList columns(const QString &path, const QString &table)
+{
+    QStringList names;
+    for (const QStringList &row : fixtures::rows(path, QStringLiteral("PRAGMA table_info('%1')").arg(table)))
+        names << row.at(1) + u' ' + row.at(2);
+    return names;
+}
+
+QList<QStringList> settings(const QString &path)
+{
+    return fixtures::rows(path, "SELECT setting, value FROM Settings ORDER BY setting");
+}
+} // namespace
+
+class tst_datafile : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartCreatesFullLayout();
+    void secondStartIsSilent();
+    void upgradesInitialLayout();
+    void upgradesRevisionOne();
+    void upgradeKeepsExistingSettingRow();
+    void newerRevisionIsLeftAlone();
+    void foreignFilesAreLeftAlone_data();
+    void foreignFilesAreLeftAlone();
+    void ssnHasIntegerAffinity();
+    void unusableFolderShowsNothing();
+};
+
+void tst_datafile::firstStartCreatesFullLayout()
+{
+    TempDataFolder folder;
+    QVERIFY(!QFileInfo::exists(folder.dataFolder()));
+    ModalDriver driver;
+    driver.expectMessage("New Quorvel File created successfully!", "OK");
+    driver.expectMessage("Database updated to newest version.", "OK");
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 2);
+
+    const QString path = folder.dataFile();
+    QVERIFY(path.startsWith(folder.home() + "/"));
+    QCOMPARE(QFileInfo(path).fileName(), QString("quorvel.qvf"));
+    QCOMPARE(columns(path, "Employees"),
+             QStringList({"id INTEGER", "fullname TEXT", "password TEXT", "ssn INTEGER"}));
+    QCOMPARE(columns(path, "TimeTracking"),
+             QStringList({"id INTEGER", "emp_id INTEGER", "clock_in TIMESTAMP", "clock_out TIMESTAMP",
+                          "desc TEXT", "break INTEGER", "projects TEXT"}));
+    QCOMPARE(columns(path, "Settings"), QStringList({"setting TEXT", "value TEXT"}));
+    QCOMPARE(columns(path, "Projects"), QStringList({"id INTEGER", "name TEXT", "desc TEXT"}));
+    QCOMPARE(settings(path), (QList<QStringList>{
+                                 {"canEditTime", "y"},
+                                 {"dbVersion", "2"},
+                                 {"defaultBreakTime", "30"},
+                                 {"password", cmnFunc::GenerateHash("pelko")},
+                                 {"rounding", "2"},
+                             }));
+    QCOMPARE(fixtures::scalar(path, "SELECT COUNT(*) FROM Employees"), QString("0"));
+    QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("2"));
+}
+
+void tst_datafile::secondStartIsSilent()
+{
+    TempDataFolder folder;
+    {
+        ModalDriver driver;
+        driver.expectMessage("New Quorvel File created successfully!", "OK");
+        driver.expectMessage("Database updated to newest version.", "OK");
+        Quorvel first;
+        first.open();
+        first.close();
+        QUORVEL_VERIFY_DRIVER(driver);
+    }
+    const QByteArray before = fileDigest(folder.dataFile());
+    ModalDriver driver;
+    Quorvel second;
+    second.open();
+    QTest::qWait(50);
+    second.close();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(driver.seen().isEmpty());
+    QCOMPARE(fileDigest(folder.dataFile()), before);
+}
+
+void tst_datafile::upgradesInitialLayout()
+{
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    fixtures::buildFromScript("initial", folder.dataFile());
+    ModalDriver driver;
+    driver.expectMessage("Database updated to newest version.", "OK");
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+
+    const QString path = folder.dataFile();
+    QCOMPARE(settings(path), (QList<QStringList>{
+                                 {"canEditTime", "y"},
+                                 {"dbVersion", "2"},
+                                 {"defaultBreakTime", "30"},
+                                 {"password", cmnFunc::GenerateHash("pelko")},
+                                 {"rounding", "2"},
+                             }));
+    QCOMPARE(fixtures::rows(path, "SELECT id, desc, break, projects FROM TimeTracking ORDER BY id"),
+             (QList<QStringList>{{"1", "Inventory", "<NULL>", "<NULL>"},
+                                 {"2", "<NULL>", "<NULL>", "<NULL>"},
+                                 {"3", "Front desk", "<NULL>", "<NULL>"}}));
+    QCOMPARE(fixtures::scalar(path, "SELECT COUNT(*) FROM Projects"), QString("0"));
+}
+
+void tst_datafile::upgradesRevisionOne()
+{
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    fixtures::buildFromScript("rev1", folder.dataFile());
+    ModalDriver driver;
+    driver.expectMessage("Database updated to newest version.", "OK");
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+
+    const QString path = folder.dataFile();
+    // Revision 1 did not run again: the settings keep their values.
+    QCOMPARE(settings(path), (QList<QStringList>{
+                                 {"canEditTime", "n"},
+                                 {"dbVersion", "2"},
+                                 {"defaultBreakTime", "45"},
+                                 {"password", cmnFunc::GenerateHash("pelko")},
+                                 {"rounding", "4"},
+                             }));
+    QCOMPARE(fixtures::rows(path, "SELECT break, projects FROM TimeTracking"),
+             (QList<QStringList>{{"30", "<NULL>"}}));
+    QVERIFY(columns(path, "Projects").contains("name TEXT"));
+}
+
+void tst_datafile::upgradeKeepsExistingSettingRow()
+{
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    fixtures::buildFromScript("initial", folder.dataFile());
+    fixtures::exec(folder.dataFile(), "INSERT INTO Settings (setting, value) VALUES ('rounding', '10')");
+    ModalDriver driver;
+    driver.expectMessage("Database updated to newest version.", "OK");
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(fixtures::scalar(folder.dataFile(), "SELECT value FROM Settings WHERE setting='rounding'"),
+             QString("10"));
+    QCOMPARE(fixtures::scalar(folder.dataFile(), "SELECT value FROM Settings WHERE setting='canEditTime'"),
+             QString("y"));
+}
+
+void tst_datafile::newerRevisionIsLeftAlone()
+{
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    fixtures::buildFromScript("rev3", folder.dataFile());
+    const QByteArray before = fileDigest(folder.dataFile());
+    ModalDriver driver;
+    Quorvel app;
+    app.open();
+    QTest::qWait(50);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(driver.seen().isEmpty());
+    // The file is used as it is.
+    QVERIFY(app.quorvelDB.openOrCreate());
+    QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("3"));
+    app.close();
+    QCOMPARE(fileDigest(folder.dataFile()), before);
+}
+
+void tst_datafile::foreignFilesAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sqliteSays");
+    QTest::newRow("text file") << "text" << "file is not a database";
+    QTest::newRow("another program's database") << "sqlite" << "no such table";
+}
+
+void tst_datafile::foreignFilesAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sqliteSays);
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    if (kind == "text") {
+        QVERIFY(QFile::copy(fixtures::file("notadb.txt"), folder.dataFile()));
+    } else {
+        fixtures::exec(folder.dataFile(), "CREATE TABLE Notes (id INTEGER PRIMARY KEY, body TEXT)");
+        fixtures::exec(folder.dataFile(), "INSERT INTO Notes (body) VALUES ('keep me')");
+    }
+    const QByteArray before = fileDigest(folder.dataFile());
+
+    ModalDriver driver;
+    driver.expect([&](QWidget *dialog) {
+        const QString text = ModalDriver::textOf(dialog);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(folder.dataFile())), qPrintable(text));
+        QVERIFY2(text.contains(sqliteSays), qPrintable(text));
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+
+    // Nothing further reaches the file: every later operation finds the connection unusable.
+    QVERIFY(!app.quorvelDB.openOrCreate());
+    QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("none"));
+    app.quorvelDB.execute("DROP TABLE Notes");
+    app.close();
+    QCOMPARE(fileDigest(folder.dataFile()), before);
+    QVERIFY(!QFileInfo::exists(folder.dataFile() + "-journal"));
+}
+
+void tst_datafile::ssnHasIntegerAffinity()
+{
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    fixtures::buildFromScript("rev3", folder.dataFile());
+    fixtures::exec(folder.dataFile(), "INSERT INTO Employees (fullname, password, ssn) VALUES ('Z', 'x', ?)",
+                   {QString("00123")});
+    QCOMPARE(fixtures::scalar(folder.dataFile(), "SELECT ssn FROM Employees WHERE fullname='Z'"),
+             QString("123"));
+}
+
+void tst_datafile::unusableFolderShowsNothing()
+{
+    TempDataFolder folder;
+    // A plain file where the data folder should be: nothing can be created or opened.
+    QFile blocker(folder.dataFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ModalDriver driver;
+    Quorvel app;
+    app.open();
+    QTest::qWait(50);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(driver.seen().isEmpty());
+    QVERIFY(!app.quorvelDB.openOrCreate());
+    QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("none"));
+}
+
+QTEST_MAIN(tst_datafile)
+#include "tst_datafile.moc"
