@@ -8,18 +8,55 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 
 namespace timeEntries {
 namespace {
 
-// Seconds between two local moments; a wall-clock difference unless a DST change lies between.
-qint64 secondsBetween(const QDate &inDate, const QTime &inTime, const QDate &outDate,
-                      const QTime &outTime)
-{
-    const QDateTime in(inDate, inTime);
-    const QDateTime out(outDate, outTime);
-    return in.secsTo(out);
-}
+// Seconds between two local moments. The wall-clock difference is exact unless the UTC offset
+// changes in between; only entries near such a change go through the time zone, which is slow.
+class LocalSeconds {
+public:
+    LocalSeconds() : m_zone(QTimeZone::systemTimeZone()) {}
+
+    qint64 between(const QDate &inDate, const QTime &inTime, const QDate &outDate, const QTime &outTime)
+    {
+        if (nearOffsetChange(qMin(inDate, outDate), qMax(inDate, outDate)))
+            return QDateTime(inDate, inTime).secsTo(QDateTime(outDate, outTime));
+        return inDate.daysTo(outDate) * 86400 + inTime.secsTo(outTime);
+    }
+
+private:
+    bool nearOffsetChange(const QDate &first, const QDate &last)
+    {
+        if (!m_zone.isValid() || !m_zone.hasTransitions() || last.year() - first.year() > 1)
+            return true;
+        const QDate from = first.addDays(-1), to = last.addDays(1);
+        for (int year = first.year(); year <= last.year(); ++year) {
+            for (const QDate &change : changes(year))
+                if (change >= from && change <= to)
+                    return true;
+        }
+        return false;
+    }
+
+    const QList<QDate> &changes(int year)
+    {
+        auto it = m_changes.find(year);
+        if (it == m_changes.end()) {
+            QList<QDate> dates;
+            const QDateTime from(QDate(year, 1, 1).addDays(-2), QTime(0, 0), Qt::UTC);
+            const QDateTime to(QDate(year, 12, 31).addDays(2), QTime(0, 0), Qt::UTC);
+            for (const QTimeZone::OffsetData &t : m_zone.transitions(from, to))
+                dates << t.atUtc.date();
+            it = m_changes.insert(year, dates);
+        }
+        return *it;
+    }
+
+    QTimeZone m_zone;
+    QHash<int, QList<QDate>> m_changes;
+};
 
 QString projectsPart(const QString &projects, const QHash<int, QString> &names)
 {
@@ -61,6 +98,7 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
     const int cDesc = r->columnIndex(QStringLiteral("desc"));
 
     QVector<TimeEntry> entries;
+    LocalSeconds localSeconds;
     QString lastId;
     for (; !r->eof(); r->moveNext()) {
         TimeEntry e;
@@ -75,7 +113,7 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
                 e.outDate = e.outDate.isValid() ? e.outDate : QDate(1, 1, 1);
             }
             const qint64 seconds = e.inDate.isValid() && e.outTime.isValid()
-                ? secondsBetween(e.inDate, e.inTime, e.outDate, e.outTime)
+                ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
                 : 0;
             const hours::EntrySteps steps = hours::entrySteps(seconds, e.breakText, reg.roundingSteps);
             e.netSteps = steps.net;

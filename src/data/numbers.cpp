@@ -8,6 +8,20 @@ namespace numbers {
 
 double numberValue(const QString &text)
 {
+    // Ids, minutes and settings are plain digits: read those without the general parser.
+    if (!text.isEmpty() && text.size() <= 15) {
+        qint64 whole = 0;
+        bool digitsOnly = true;
+        for (const QChar c : text) {
+            if (c < u'0' || c > u'9') {
+                digitsOnly = false;
+                break;
+            }
+            whole = whole * 10 + (c.unicode() - u'0');
+        }
+        if (digitsOnly)
+            return double(whole);
+    }
     // Longest prefix of the form [blanks][sign]digits[.digits][e[sign]digits].
     const int n = int(text.size());
     int i = 0;
