@@ -1,12 +1,15 @@
 #include "frmtimestamp.h"
 
+#include "entrystore.h"
 #include "timeentriesmodel.h"
 
 #include "data/appclock.h"
 #include "data/dbconnection.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
+#include "dialogs/changedialog.h"
 #include "ui/anchorlayout.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -98,6 +101,11 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     clockInItem = named(new QAction(tr("Clock &In"), this), "clockInItem");
     clockOutItem = named(new QAction(tr("Clock &Out"), this), "clockOutItem");
     clockOutItem->setEnabled(false);
+    connect(toolClockIn, &QAction::triggered, this, &frmTimestamp::userClockIn);
+    connect(clockInItem, &QAction::triggered, this, &frmTimestamp::userClockIn);
+    connect(toolClockOut, &QAction::triggered, this, &frmTimestamp::userClockOut);
+    connect(clockOutItem, &QAction::triggered, this, &frmTimestamp::userClockOut);
+    connect(lstTimeTracking, &QTableView::doubleClicked, this, &frmTimestamp::lstTimeTracking_DoubleClick);
 
     tmrClock = named(new QTimer(this), "tmrClock");
     tmrClock->setInterval(1000);
@@ -153,6 +161,77 @@ void frmTimestamp::showTotals(qint64 totalSteps, qint64 totalBreakSteps, int rou
                        + numbers::stepsText(totalBreakSteps, roundingSteps)
                        + tr("      |      Total working days: ")
                        + QString::number(m_model->rowCount()));
+}
+
+void frmTimestamp::reportDbError(int code)
+{
+    cmnFunc::simpleMsg(tr("Database Error: ") + QString::number(code), QString(), tr("OK"), this);
+}
+
+void frmTimestamp::userClockIn()
+{
+    if (!m_db.openOrCreate())
+        return;
+    const DbError error = entryStore::clockIn(m_db, userID, getFullTime(true));
+    if (error.isSet)
+        reportDbError(error.code);
+    initiateUser(userID);
+}
+
+void frmTimestamp::userClockOut()
+{
+    if (!m_db.openOrCreate())
+        return;
+    const auto entry = entryStore::entryToClose(m_db, newestID);
+    if (!entry)
+        return;
+    if (entry->finished) {
+        // Closed meanwhile from another window: closing it again would overwrite its times.
+        initiateUser(userID);
+        return;
+    }
+    const clockItem item = changeDialog::Create(m_db, tr("Add a comment and break?"), entry->clockIn,
+                                                getFullTime(true), entryStore::defaultBreak(m_db),
+                                                QString(), QString(), false, this);
+    if (item.isCanceled)
+        return;
+    // The moment of confirming, not the one the editor showed.
+    const DbError error = entryStore::clockOut(m_db, newestID, getFullTime(true), item);
+    if (error.isSet)
+        reportDbError(error.code);
+    initiateUser(userID);
+}
+
+void frmTimestamp::lstTimeTracking_DoubleClick()
+{
+    if (!m_db.openOrCreate())
+        return;
+    const QModelIndexList selected = lstTimeTracking->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first().row();
+    const int entryId = int(numbers::numberValue(m_model->cell(row, TimeEntriesModel::Id)));
+    if (m_model->cell(row, TimeEntriesModel::Out).isEmpty()) {
+        cmnFunc::simpleMsg(tr("Cannot edit this item."),
+                           tr("The item is not clocked out yet. Clock out before you edit."), tr("OK"),
+                           this);
+        return;
+    }
+    const auto entry = entryStore::entryForEdit(m_db, entryId);
+    if (!entry) {
+        // Deleted meanwhile from another window: show what is left instead of an empty editor.
+        initiateUser(userID);
+        return;
+    }
+    const clockItem item = changeDialog::Create(m_db, tr("Settings for this item:"), entry->clockIn,
+                                                entry->clockOut, entry->pause, entry->desc,
+                                                entry->projects, entryStore::canEditTime(m_db), this);
+    if (item.isCanceled)
+        return;
+    const DbError error = entryStore::updateEntry(m_db, entryId, item);
+    initiateUser(userID);
+    if (error.isSet)
+        reportDbError(error.code);
 }
 
 QString frmTimestamp::getFullTime(bool sqlForm) const

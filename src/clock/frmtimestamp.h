@@ -48,6 +48,9 @@ public:
     TimeEntriesModel *entries() const { return m_model; }
 
 public slots:
+    void userClockIn();
+    void userClockOut();
+    void lstTimeTracking_DoubleClick();
     void tmrClock_Action();
     void rbProjects_Action();
     void rbDescription_Action();
@@ -61,6 +64,7 @@ private:
     // The one place that decides which clocking commands are offered.
     void applyCommandState();
     void showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps);
+    void reportDbError(int code);
 
     DbConnection &m_db;
     TimeEntriesModel *m_model;

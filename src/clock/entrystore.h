@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/dbconnection.h"
+#include "dialogs/clockitem.h"
+
+#include <QString>
+
+#include <optional>
+
+// The statements of clocking in and out and of editing an entry. Each expects an open
+// connection and returns the error state of its write, so the window decides what to show.
+namespace entryStore {
+
+// The entry that clocking out closes, as it stands in the data file now.
+struct EntryToClose {
+    QString clockIn;
+    bool finished = false; // already closed, e.g. from another window
+};
+// None when no entry has that id.
+std::optional<EntryToClose> entryToClose(DbConnection &db, int entryId);
+
+// The default break offered at clock-out, in whole minutes.
+int defaultBreak(DbConnection &db);
+// Whether employees may change the times of finished entries.
+bool canEditTime(DbConnection &db);
+
+// A stored entry as the editor is given it.
+struct StoredEntry {
+    QString desc;
+    QString clockIn;
+    QString clockOut;
+    int pause = 0;
+    QString projects;
+};
+// None when no entry has that id.
+std::optional<StoredEntry> entryForEdit(DbConnection &db, int entryId);
+
+// Adds an open entry for the employee.
+DbError clockIn(DbConnection &db, int userId, const QString &moment);
+// Finishes the entry at `moment` with the editor's break, comment and projects.
+DbError clockOut(DbConnection &db, int entryId, const QString &moment, const clockItem &item);
+// Writes every value of an edited entry.
+DbError updateEntry(DbConnection &db, int entryId, const clockItem &item);
+
+} // namespace entryStore

@@ -1,0 +1,196 @@
+#include "changedialog.h"
+
+#include "data/sqldatetime.h"
+#include "ui/anchorlayout.h"
+#include "ui/messages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+QPointer<changeDialog> changeDialog::s_instance;
+
+namespace {
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+constexpr Qt::Edges LeftTop = Qt::LeftEdge | Qt::TopEdge;
+constexpr Qt::Edges TopRight = Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges RightBottom = Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges TopRightBottom = Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+QComboBox *typingCombo(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *combo = named(new QComboBox(parent), name);
+    combo->setEditable(true);
+    // Typed text is a value, not a new list entry.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    return combo;
+}
+
+QString shortDate(const QString &sqlDateTime)
+{
+    QDate date;
+    QTime time;
+    if (!sqlDateTime::parse(sqlDateTime, date, time))
+        return {};
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+} // namespace
+
+changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Change settings"));
+    setWindowModality(Qt::WindowModal);
+    auto *layout = new AnchorLayout(this, QSize(582, 216));
+
+    QStringList hours;
+    for (int h = 0; h < 24; ++h)
+        hours << QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0'));
+    QStringList breaks;
+    for (int minutes = 0; minutes <= 60; minutes += 5)
+        breaks << QString::number(minutes);
+
+    lblMessage = named(new QLabel(this), "lblMessage");
+    lblMessage->setWordWrap(true);
+    lblIn = named(new QLabel(this), "lblIn");
+    cboIn = typingCombo(this, "cboIn", hours);
+    lblOut = named(new QLabel(this), "lblOut");
+    cboOut = typingCombo(this, "cboOut", hours);
+    lblProjects = named(new QLabel(tr("Projects:"), this), "lblProjects");
+    txtInput = named(new QPlainTextEdit(this), "txtInput");
+    txtInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInput->setTabChangesFocus(true);
+    chlProjects = named(new QTreeWidget(this), "chlProjects");
+    chlProjects->setColumnCount(2);
+    chlProjects->setHeaderHidden(true);
+    chlProjects->setColumnHidden(1, true);
+    chlProjects->setRootIsDecorated(false);
+    lblPause = named(new QLabel(tr("Break:"), this), "lblPause");
+    cboBreak = typingCombo(this, "cboBreak", breaks);
+    btnCancel = named(new QPushButton(tr("Cancel"), this), "btnCancel");
+    btnOK = named(new QPushButton(tr("OK"), this), "btnOK");
+    btnOK->setDefault(true);
+
+    layout->add(lblMessage, {20, 14, 542, 21}, AllEdges);
+    layout->add(lblIn, {20, 38, 82, 20}, LeftTop);
+    layout->add(cboIn, {114, 37, 69, 20}, LeftTop);
+    layout->add(lblOut, {203, 39, 92, 20}, LeftTop);
+    layout->add(cboOut, {306, 38, 69, 20}, LeftTop);
+    layout->add(lblProjects, {387, 38, 176, 20}, TopRight);
+    layout->add(txtInput, {20, 69, 355, 94}, AllEdges);
+    layout->add(chlProjects, {387, 69, 175, 94}, TopRightBottom);
+    layout->add(lblPause, {259, 176, 43, 20}, RightBottom);
+    layout->add(cboBreak, {306, 176, 69, 20}, RightBottom);
+    layout->add(btnCancel, {390, 176, 80, 20}, RightBottom);
+    layout->add(btnOK, {482, 176, 80, 20}, RightBottom);
+
+    setTabOrder(cboIn, cboOut);
+    setTabOrder(cboOut, txtInput);
+    setTabOrder(txtInput, cboBreak);
+    setTabOrder(cboBreak, btnCancel);
+    setTabOrder(btnCancel, btnOK);
+    setTabOrder(btnOK, chlProjects);
+
+    connect(btnOK, &QPushButton::clicked, this, &changeDialog::btnOK_Action);
+    connect(btnCancel, &QPushButton::clicked, this, &changeDialog::btnCancel_Action);
+
+    resize(582, 216);
+    setMinimumSize(582, 216);
+}
+
+changeDialog *changeDialog::instance()
+{
+    return s_instance;
+}
+
+clockItem changeDialog::Create(DbConnection &db, const QString &message, const QString &sqlDateIn,
+                               const QString &sqlDateOut, int pause, const QString &comment,
+                               const QString &projects, bool timesEditable, QWidget *parent)
+{
+    if (s_instance) {
+        s_instance->raise();
+        s_instance->activateWindow();
+        return {};
+    }
+    auto *dialog = new changeDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    s_instance = dialog;
+    dialog->setValues(message, sqlDateIn, sqlDateOut, pause, comment,
+                      entryForm::projectChoices(db, projects), timesEditable);
+    // exec() deletes the dialog before it returns, so the item is taken as it closes. A
+    // dialog destroyed with its parent leaves the item cancelled.
+    clockItem result;
+    connect(dialog, &QDialog::finished, dialog, [&result, dialog] { result = dialog->currentClock; });
+    dialog->exec();
+    return result;
+}
+
+void changeDialog::setValues(const QString &message, const QString &sqlDateIn,
+                             const QString &sqlDateOut, int pause, const QString &comment,
+                             const QVector<entryForm::ProjectChoice> &projects, bool timesEditable)
+{
+    lblMessage->setText(message);
+    this->sqlDateIn = sqlDateIn;
+    this->sqlDateOut = sqlDateOut;
+    txtInput->setPlainText(comment);
+
+    lblIn->setText(tr("In: ") + shortDate(sqlDateIn));
+    lblOut->setText(tr("Out: ") + shortDate(sqlDateOut));
+    cboIn->setCurrentText(entryForm::timeFieldText(sqlDateIn));
+    cboOut->setCurrentText(entryForm::timeFieldText(sqlDateOut));
+    cboBreak->setCurrentText(QString::number(pause));
+    cboIn->setEnabled(timesEditable);
+    cboOut->setEnabled(timesEditable);
+
+    chlProjects->clear();
+    for (const entryForm::ProjectChoice &choice : projects) {
+        auto *row = new QTreeWidgetItem(chlProjects, {choice.name, choice.id});
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, choice.checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void changeDialog::btnOK_Action()
+{
+    entryForm::Fields fields;
+    fields.sqlDateIn = sqlDateIn;
+    fields.sqlDateOut = sqlDateOut;
+    fields.inText = cboIn->currentText();
+    fields.outText = cboOut->currentText();
+    fields.breakText = cboBreak->currentText();
+    fields.comment = txtInput->toPlainText();
+    for (int i = 0; i < chlProjects->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = chlProjects->topLevelItem(i);
+        if (row->checkState(0) == Qt::Checked)
+            fields.checkedIds << row->text(1);
+    }
+    const auto item = entryForm::accept(fields);
+    if (!item) {
+        cmnFunc::simpleMsg(tr("Time format error!"), tr("The time should be formatted like this: HH:MM"),
+                           tr("OK"), this);
+        return;
+    }
+    currentClock = *item;
+    accept();
+}
+
+void changeDialog::btnCancel_Action()
+{
+    reject();
+}
+
+void changeDialog::reject()
+{
+    currentClock = clockItem();
+    QDialog::reject();
+}

@@ -1,0 +1,105 @@
+#include "entryform.h"
+
+#include "data/dbconnection.h"
+#include "data/numbers.h"
+#include "data/sqldatetime.h"
+
+#include <cmath>
+#include <limits>
+
+namespace entryForm {
+
+std::optional<TimeOfDay> parseTimeOfDay(const QString &text)
+{
+    const QStringList pieces = text.split(u':');
+    if (pieces.size() < 2)
+        return std::nullopt;
+    const double hour = numbers::numberValue(pieces.at(0));
+    const double minute = numbers::numberValue(pieces.at(1));
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return std::nullopt;
+    return TimeOfDay{int(hour), int(minute)};
+}
+
+std::optional<QString> formMoment(const QString &sqlDateTime, TimeOfDay time)
+{
+    QDate date;
+    QTime stored;
+    if (!sqlDateTime::parse(sqlDateTime, date, stored))
+        return std::nullopt;
+    const QTime changed(time.hour, time.minute, stored.second());
+    if (!changed.isValid())
+        return std::nullopt;
+    // Written from the parts, not through a local QDateTime, so a time of day inside a
+    // daylight-saving gap is kept as typed instead of being moved by an hour.
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + changed.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString timeFieldText(const QString &sqlDateTime)
+{
+    QDate date;
+    QTime time;
+    if (!sqlDateTime::parse(sqlDateTime, date, time))
+        return {};
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+int wholeNumber(const QString &text)
+{
+    const double value = std::trunc(numbers::numberValue(text));
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+QString projectsList(const QStringList &ids)
+{
+    QString list;
+    for (const QString &id : ids)
+        list += id + u';';
+    return list;
+}
+
+QVector<ProjectChoice> projectChoices(DbConnection &db, const QString &projects)
+{
+    QVector<ProjectChoice> choices;
+    if (!db.openOrCreate())
+        return choices;
+    const QStringList given = projects.split(u';');
+    auto result = db.select(QStringLiteral("SELECT id, name FROM 'Projects' ORDER BY id"));
+    if (!result)
+        return choices;
+    for (; !result->eof(); result->moveNext()) {
+        ProjectChoice choice;
+        choice.id = result->column(QStringLiteral("id"));
+        choice.name = result->column(QStringLiteral("name"));
+        choice.checked = given.contains(choice.id);
+        choices.append(choice);
+    }
+    return choices;
+}
+
+std::optional<clockItem> accept(const Fields &fields)
+{
+    const auto in = parseTimeOfDay(fields.inText);
+    const auto out = parseTimeOfDay(fields.outText);
+    if (!in || !out)
+        return std::nullopt;
+    const auto momentIn = formMoment(fields.sqlDateIn, *in);
+    const auto momentOut = formMoment(fields.sqlDateOut, *out);
+    if (!momentIn || !momentOut)
+        return std::nullopt;
+
+    clockItem item;
+    item.isCanceled = false;
+    item.givenInput = fields.comment;
+    item.sqlDateIn = *momentIn;
+    item.sqlDateOut = *momentOut;
+    item.pause = wholeNumber(fields.breakText);
+    item.projects = projectsList(fields.checkedIds);
+    return item;
+}
+
+} // namespace entryForm
