@@ -1,0 +1,69 @@
+#include "accountcommands.h"
+
+#include "dialogs/inputdialog.h"
+#include "ui/messages.h"
+
+using account::PasswordOutcome;
+using account::Question;
+
+void AccountCommands::changePassword(QWidget *window, DbConnection &db, int userID)
+{
+    changePassword(window, db, account::employeePassword(userID));
+}
+
+void AccountCommands::changePassword(QWidget *window, DbConnection &db,
+                                     const account::PasswordRecord &record)
+{
+    const auto ask = [window](Question question) {
+        QString text;
+        switch (question) {
+        case Question::OldPassword:
+            text = tr("Type your old password:");
+            break;
+        case Question::NewPassword:
+            text = tr("Type your new password:");
+            break;
+        case Question::ConfirmPassword:
+            text = tr("Retype your new password to confirm:");
+            break;
+        }
+        return inputDialog::Create(text, QString(), true, window);
+    };
+
+    const account::PasswordChangeResult result = account::changePassword(db, record, ask);
+    switch (result.outcome) {
+    case PasswordOutcome::Canceled:
+        break;
+    case PasswordOutcome::WrongPassword:
+        cmnFunc::simpleMsg(tr("Wrong password."),
+                           tr("The typed password did not match the old password."), tr("OK"),
+                           window);
+        break;
+    case PasswordOutcome::NotIdentical:
+        cmnFunc::simpleMsg(tr("The passwords are not identical."),
+                           tr("The new passwords did not match."), tr("OK"), window);
+        break;
+    case PasswordOutcome::DatabaseError:
+        cmnFunc::simpleMsg(tr("Database Error: ") + QString::number(result.errorCode), QString(),
+                           tr("OK"), window);
+        break;
+    case PasswordOutcome::Changed:
+        cmnFunc::simpleMsg(tr("Password changed!"), QString(), tr("OK"), window);
+        break;
+    }
+}
+
+bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
+{
+    const QString yes = tr("Yes");
+    const QString answer = ui::messageDialog(
+        window, QMessageBox::NoIcon, tr("Are you sure you want to start a new time period?"),
+        tr("Doing this will remove all current entries in the table. Make sure you have printed "
+           "the time sheet first."),
+        {yes, tr("No")});
+    if (answer.compare(yes, Qt::CaseInsensitive) != 0)
+        return false;
+    if (const auto error = account::startNewPeriod(db, userID))
+        ui::messageBox(tr("Database Error: ") + QString::number(error->code));
+    return true;
+}

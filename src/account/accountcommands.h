@@ -1,0 +1,21 @@
+#pragma once
+
+#include "passwordchange.h"
+
+#include <QCoreApplication>
+
+class DbConnection;
+class QWidget;
+
+// The employee's own account commands, shown within the window that asked for them.
+class AccountCommands {
+    Q_DECLARE_TR_FUNCTIONS(AccountCommands)
+public:
+    // Asks the three password questions within the window and reports the outcome there.
+    static void changePassword(QWidget *window, DbConnection &db, int userID);
+    static void changePassword(QWidget *window, DbConnection &db,
+                               const account::PasswordRecord &record);
+    // Asks first, then deletes all of the employee's entries. True when the user said Yes,
+    // also when the delete failed: the window then rebuilds its list and offers Clock in.
+    static bool newPeriod(QWidget *window, DbConnection &db, int userID);
+};

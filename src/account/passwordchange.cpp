@@ -1,0 +1,80 @@
+#include "passwordchange.h"
+
+#include "data/cmnfunc.h"
+#include "dialogs/inputanswer.h"
+
+namespace account {
+namespace {
+
+// SQLite's "unable to open the database file", for a connection that has no file at all.
+constexpr int cantOpenCode = 14;
+
+DbError openFailure(const DbConnection &db)
+{
+    DbError error = db.error();
+    if (!error.isSet)
+        error = {true, cantOpenCode, QString()};
+    return error;
+}
+
+} // namespace
+
+PasswordRecord employeePassword(int userID)
+{
+    const QString id = QString::number(userID);
+    return {QStringLiteral("SELECT password FROM 'Employees' WHERE id=") + id,
+            QStringLiteral("password"),
+            QStringLiteral("UPDATE 'Employees' SET password=? WHERE id=") + id};
+}
+
+PasswordRecord adminPassword()
+{
+    return {QStringLiteral("SELECT value FROM 'Settings' WHERE setting='password'"),
+            QStringLiteral("value"),
+            QStringLiteral("UPDATE 'Settings' SET value=? WHERE setting='password'")};
+}
+
+PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &record, const Ask &ask)
+{
+    const QString oldPassword = ask(Question::OldPassword);
+    if (inputAnswer::isCanceled(oldPassword))
+        return {PasswordOutcome::Canceled};
+
+    // A missing row reads as the empty hash and so refuses every password; a file that
+    // cannot be read at all is reported instead, and nothing is written to it.
+    auto stored = db.select(record.selectSql);
+    if (!stored)
+        return {PasswordOutcome::DatabaseError, openFailure(db).code};
+    const QString storedHash = stored->column(record.column);
+    stored.reset();
+    if (cmnFunc::GenerateHash(oldPassword).compare(storedHash, Qt::CaseInsensitive) != 0)
+        return {PasswordOutcome::WrongPassword};
+
+    const QString newPassword = ask(Question::NewPassword);
+    if (inputAnswer::isCanceled(newPassword))
+        return {PasswordOutcome::Canceled};
+    const QString confirmation = ask(Question::ConfirmPassword);
+    if (inputAnswer::isCanceled(confirmation))
+        return {PasswordOutcome::Canceled};
+    if (newPassword.compare(confirmation, Qt::CaseInsensitive) != 0)
+        return {PasswordOutcome::NotIdentical};
+
+    if (!db.openOrCreate())
+        return {PasswordOutcome::DatabaseError, openFailure(db).code};
+    db.execute(record.updateSql, {cmnFunc::GenerateHash(newPassword)});
+    if (db.error().isSet)
+        return {PasswordOutcome::DatabaseError, db.error().code};
+    return {PasswordOutcome::Changed};
+}
+
+std::optional<DbError> startNewPeriod(DbConnection &db, int userID)
+{
+    if (!db.openOrCreate())
+        return openFailure(db);
+    db.execute(QStringLiteral("DELETE FROM 'TimeTracking' WHERE emp_id=") + QString::number(userID));
+    if (db.error().isSet)
+        return db.error();
+    return std::nullopt;
+}
+
+} // namespace account

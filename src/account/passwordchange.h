@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/dbconnection.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Changing a stored password hash and starting a new period, without any window: questions
+// go out through a function, outcomes come back as values for the window to show.
+namespace account {
+
+enum class Question { OldPassword, NewPassword, ConfirmPassword };
+// Returns the typed answer, or the cancel sentinel.
+using Ask = std::function<QString(Question)>;
+
+// Where one password hash is read and written.
+struct PasswordRecord {
+    QString selectSql;  // yields the stored hash in `column`
+    QString column;
+    QString updateSql;  // takes the new hash as its one bound value
+};
+PasswordRecord employeePassword(int userID);
+PasswordRecord adminPassword();
+
+enum class PasswordOutcome {
+    Canceled,      // a question was cancelled; nothing written
+    WrongPassword, // the old password did not match; the new one was not asked for
+    NotIdentical,  // the new password and its confirmation differ; nothing written
+    DatabaseError, // the hash could not be read or written; see errorCode
+    Changed,
+};
+struct PasswordChangeResult {
+    PasswordOutcome outcome = PasswordOutcome::Canceled;
+    int errorCode = 0;
+};
+
+// Asks for the old password, checks it, asks for the new one twice and stores its hash.
+PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &record, const Ask &ask);
+
+// Deletes every entry of the employee, open ones included. The error when that failed.
+std::optional<DbError> startNewPeriod(DbConnection &db, int userID);
+
+} // namespace account
