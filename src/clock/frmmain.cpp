@@ -4,6 +4,8 @@
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
+#include "shell/menubars.h"
+#include "shell/menurouter.h"
 #include "ui/anchorlayout.h"
 #include "ui/images.h"
 #include "ui/messages.h"
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -73,6 +76,10 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     layout->add(txtPassword, {54, 293, 333, 22});
     layout->add(btnLogin, {54, 327, 80, 20});
     setCentralWidget(central);
+
+    QMenuBar *bar = MainMenuBar(this);
+    setMenuBar(bar);
+    AddMenuHandlers(bar, {{QStringLiteral("CloseMenuItem"), [this] { close(); }}});
     // The title sits behind the other header labels, as drawn.
     lblHeader->lower();
 

@@ -3,11 +3,15 @@
 #include "entrystore.h"
 #include "timeentriesmodel.h"
 
+#include "account/accountcommands.h"
 #include "data/appclock.h"
 #include "data/dbconnection.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 #include "dialogs/changedialog.h"
+#include "shell/menubars.h"
+#include "shell/menurouter.h"
+#include "shell/timestamptoolbar.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
 
@@ -17,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
@@ -98,13 +103,27 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     toolClockIn = named(new QAction(tr("Clock in"), this), "toolClockIn");
     toolClockOut = named(new QAction(tr("Clock out"), this), "toolClockOut");
-    clockInItem = named(new QAction(tr("Clock &In"), this), "clockInItem");
-    clockOutItem = named(new QAction(tr("Clock &Out"), this), "clockOutItem");
-    clockOutItem->setEnabled(false);
-    connect(toolClockIn, &QAction::triggered, this, &frmTimestamp::userClockIn);
-    connect(clockInItem, &QAction::triggered, this, &frmTimestamp::userClockIn);
-    connect(toolClockOut, &QAction::triggered, this, &frmTimestamp::userClockOut);
-    connect(clockOutItem, &QAction::triggered, this, &frmTimestamp::userClockOut);
+    tmToolInstance = new TimestampToolbar(toolClockIn, toolClockOut, this);
+    addToolBar(tmToolInstance);
+    tmToolInstance->setHandlers({
+        {QStringLiteral("toolClockIn"), [this] { userClockIn(); }},
+        {QStringLiteral("toolClockOut"), [this] { userClockOut(); }},
+        {QStringLiteral("toolClose"), [this] { close(); }},
+        {QStringLiteral("newPeriodMenu"), [this] { newPeriod(); }},
+        {QStringLiteral("changePassMenu"), [this] { changePassword(); }},
+    });
+
+    QMenuBar *bar = timestampMenuBar(this);
+    setMenuBar(bar);
+    AddMenuHandlers(bar, {
+        {QStringLiteral("CloseMenuItem"), [this] { close(); }},
+        {QStringLiteral("clockInItem"), [this] { userClockIn(); }},
+        {QStringLiteral("clockOutItem"), [this] { userClockOut(); }},
+        {QStringLiteral("changePassItem"), [this] { changePassword(); }},
+        {QStringLiteral("newPeriodItem"), [this] { newPeriod(); }},
+    });
+    clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
+    clockOutItem = menuItem(bar, QStringLiteral("clockOutItem"));
     connect(lstTimeTracking, &QTableView::doubleClicked, this, &frmTimestamp::lstTimeTracking_DoubleClick);
 
     tmrClock = named(new QTimer(this), "tmrClock");
@@ -149,9 +168,10 @@ void frmTimestamp::applyCommandState()
         return;
     const bool clockedIn = m_model->entry(rows - 1).isOpen();
     toolClockIn->setEnabled(!clockedIn);
-    clockInItem->setEnabled(!clockedIn);
     toolClockOut->setEnabled(clockedIn);
-    clockOutItem->setEnabled(clockedIn);
+    // Menu items follow their auto-enable flag; the menu router decides what is enabled.
+    setAutoEnable(menuBar(), QStringLiteral("clockInItem"), !clockedIn);
+    setAutoEnable(menuBar(), QStringLiteral("clockOutItem"), clockedIn);
 }
 
 void frmTimestamp::showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps)
@@ -232,6 +252,19 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
     initiateUser(userID);
     if (error.isSet)
         reportDbError(error.code);
+}
+
+void frmTimestamp::changePassword()
+{
+    AccountCommands::changePassword(this, m_db, userID);
+}
+
+void frmTimestamp::newPeriod()
+{
+    if (!AccountCommands::newPeriod(this, m_db, userID))
+        return;
+    initiateUser(userID);
+    toolClockIn->setEnabled(true);
 }
 
 QString frmTimestamp::getFullTime(bool sqlForm) const

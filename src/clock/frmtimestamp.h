@@ -12,6 +12,7 @@ class QRadioButton;
 class QTableView;
 class QTimer;
 class TimeEntriesModel;
+class TimestampToolbar;
 
 // The time registration window of one employee: the entry list with rounded hours, the
 // totals, the running clock and the clocking commands.
@@ -39,7 +40,8 @@ public:
     QLabel *lblStatus;
     QTimer *tmrClock;
 
-    // The clocking commands; the toolbar and the menu bar show these same actions.
+    TimestampToolbar *tmToolInstance;
+    // The clocking commands: the toolbar buttons and the Actions menu items.
     QAction *toolClockIn;
     QAction *toolClockOut;
     QAction *clockInItem;
@@ -51,6 +53,8 @@ public slots:
     void userClockIn();
     void userClockOut();
     void lstTimeTracking_DoubleClick();
+    void changePassword();
+    void newPeriod();
     void tmrClock_Action();
     void rbProjects_Action();
     void rbDescription_Action();
