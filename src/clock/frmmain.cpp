@@ -9,6 +9,7 @@
 #include "ui/anchorlayout.h"
 #include "ui/images.h"
 #include "ui/messages.h"
+#include "ui/named.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,14 +22,6 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-} // namespace
 
 frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(db)
 {
@@ -39,18 +32,18 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     auto *central = new QWidget(this);
     auto *layout = new AnchorLayout(central, QSize(440, 380));
 
-    Canvas1 = named(new QLabel(central), "Canvas1");
+    Canvas1 = ui::named(new QLabel(central), "Canvas1");
     Canvas1->setPixmap(images::get(QStringLiteral("64.png")));
-    lblOverHeader = named(new QLabel(tr("Welcome to "), central), "lblOverHeader");
-    lblHeader = named(new QLabel(tr("Quorvel"), central), "lblHeader");
+    lblOverHeader = ui::named(new QLabel(tr("Welcome to "), central), "lblOverHeader");
+    lblHeader = ui::named(new QLabel(tr("Quorvel"), central), "lblHeader");
     QFont headerFont = lblHeader->font();
     headerFont.setPointSize(40);
     lblHeader->setFont(headerFont);
     lblHeader->setAlignment(Qt::AlignCenter);
-    lblSubHeader = named(new QLabel(tr("The time tracking software"), central), "lblSubHeader");
-    lblEmployee = named(new QLabel(tr("Employee"), central), "lblEmployee");
+    lblSubHeader = ui::named(new QLabel(tr("The time tracking software"), central), "lblSubHeader");
+    lblEmployee = ui::named(new QLabel(tr("Employee"), central), "lblEmployee");
 
-    lstEmployee = named(new QTreeWidget(central), "lstEmployee");
+    lstEmployee = ui::named(new QTreeWidget(central), "lstEmployee");
     lstEmployee->setColumnCount(2);
     lstEmployee->setHeaderHidden(true);
     lstEmployee->setColumnHidden(1, true);
@@ -58,11 +51,11 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEmployee->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    lblPassword = named(new QLabel(tr("Password"), central), "lblPassword");
-    txtPassword = named(new QLineEdit(central), "txtPassword");
+    lblPassword = ui::named(new QLabel(tr("Password"), central), "lblPassword");
+    txtPassword = ui::named(new QLineEdit(central), "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setEnabled(false);
-    btnLogin = named(new QPushButton(tr("Log in"), central), "btnLogin");
+    btnLogin = ui::named(new QPushButton(tr("Log in"), central), "btnLogin");
     btnLogin->setDefault(true);
     btnLogin->setEnabled(false);
 

@@ -14,6 +14,7 @@
 #include "shell/timestamptoolbar.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
+#include "ui/named.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -27,13 +28,6 @@
 #include <QTimer>
 
 namespace {
-template <typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
-
 constexpr Qt::Edges LeftTopRight = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges TopRight = Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges LeftRightBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
@@ -49,19 +43,19 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     auto *central = new QWidget(this);
     auto *layout = new AnchorLayout(central, QSize(600, 400));
 
-    lblName = named(new QLabel(central), "lblName");
+    lblName = ui::named(new QLabel(central), "lblName");
     lblName->setWordWrap(true);
-    lblClock = named(new QLabel(tr("Getting current time..."), central), "lblClock");
-    lblShow = named(new QLabel(tr("Show:"), central), "lblShow");
-    rbProjects = named(new QRadioButton(tr("Projects"), central), "rbProjects");
-    rbDescription = named(new QRadioButton(tr("Comments"), central), "rbDescription");
-    rbBoth = named(new QRadioButton(tr("Both"), central), "rbBoth");
+    lblClock = ui::named(new QLabel(tr("Getting current time..."), central), "lblClock");
+    lblShow = ui::named(new QLabel(tr("Show:"), central), "lblShow");
+    rbProjects = ui::named(new QRadioButton(tr("Projects"), central), "rbProjects");
+    rbDescription = ui::named(new QRadioButton(tr("Comments"), central), "rbDescription");
+    rbBoth = ui::named(new QRadioButton(tr("Both"), central), "rbBoth");
     rbBoth->setChecked(true);
     auto *showGroup = new QButtonGroup(this);
     for (QRadioButton *rb : {rbProjects, rbDescription, rbBoth})
         showGroup->addButton(rb);
 
-    lstTimeTracking = named(new QTableView(central), "lstTimeTracking");
+    lstTimeTracking = ui::named(new QTableView(central), "lstTimeTracking");
     lstTimeTracking->setModel(m_model);
     lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -82,10 +76,10 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     lstTimeTracking->setColumnHidden(TimeEntriesModel::Id, true);
     header->setStretchLastSection(true);
 
-    Separator1 = named(new QFrame(central), "Separator1");
+    Separator1 = ui::named(new QFrame(central), "Separator1");
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    lblStatus = named(new QLabel(central), "lblStatus");
+    lblStatus = ui::named(new QLabel(central), "lblStatus");
     QFont small = lblStatus->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblStatus->setFont(small);
@@ -101,8 +95,8 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     layout->add(lblStatus, {20, 382, 560, 13}, LeftRightBottom);
     setCentralWidget(central);
 
-    toolClockIn = named(new QAction(tr("Clock in"), this), "toolClockIn");
-    toolClockOut = named(new QAction(tr("Clock out"), this), "toolClockOut");
+    toolClockIn = ui::named(new QAction(tr("Clock in"), this), "toolClockIn");
+    toolClockOut = ui::named(new QAction(tr("Clock out"), this), "toolClockOut");
     tmToolInstance = new TimestampToolbar(toolClockIn, toolClockOut, this);
     addToolBar(tmToolInstance);
     tmToolInstance->setHandlers({
@@ -126,7 +120,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     clockOutItem = menuItem(bar, QStringLiteral("clockOutItem"));
     connect(lstTimeTracking, &QTableView::doubleClicked, this, &frmTimestamp::lstTimeTracking_DoubleClick);
 
-    tmrClock = named(new QTimer(this), "tmrClock");
+    tmrClock = ui::named(new QTimer(this), "tmrClock");
     tmrClock->setInterval(1000);
     connect(tmrClock, &QTimer::timeout, this, &frmTimestamp::tmrClock_Action);
     tmrClock->start();

@@ -3,6 +3,7 @@
 #include "data/sqldatetime.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
+#include "ui/named.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,13 +15,6 @@
 QPointer<changeDialog> changeDialog::s_instance;
 
 namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 constexpr Qt::Edges LeftTop = Qt::LeftEdge | Qt::TopEdge;
 constexpr Qt::Edges TopRight = Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges RightBottom = Qt::RightEdge | Qt::BottomEdge;
@@ -29,7 +23,7 @@ constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::
 
 QComboBox *typingCombo(QWidget *parent, const char *name, const QStringList &items)
 {
-    auto *combo = named(new QComboBox(parent), name);
+    auto *combo = ui::named(new QComboBox(parent), name);
     combo->setEditable(true);
     // Typed text is a value, not a new list entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -60,25 +54,25 @@ changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
     for (int minutes = 0; minutes <= 60; minutes += 5)
         breaks << QString::number(minutes);
 
-    lblMessage = named(new QLabel(this), "lblMessage");
+    lblMessage = ui::named(new QLabel(this), "lblMessage");
     lblMessage->setWordWrap(true);
-    lblIn = named(new QLabel(this), "lblIn");
+    lblIn = ui::named(new QLabel(this), "lblIn");
     cboIn = typingCombo(this, "cboIn", hours);
-    lblOut = named(new QLabel(this), "lblOut");
+    lblOut = ui::named(new QLabel(this), "lblOut");
     cboOut = typingCombo(this, "cboOut", hours);
-    lblProjects = named(new QLabel(tr("Projects:"), this), "lblProjects");
-    txtInput = named(new QPlainTextEdit(this), "txtInput");
+    lblProjects = ui::named(new QLabel(tr("Projects:"), this), "lblProjects");
+    txtInput = ui::named(new QPlainTextEdit(this), "txtInput");
     txtInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInput->setTabChangesFocus(true);
-    chlProjects = named(new QTreeWidget(this), "chlProjects");
+    chlProjects = ui::named(new QTreeWidget(this), "chlProjects");
     chlProjects->setColumnCount(2);
     chlProjects->setHeaderHidden(true);
     chlProjects->setColumnHidden(1, true);
     chlProjects->setRootIsDecorated(false);
-    lblPause = named(new QLabel(tr("Break:"), this), "lblPause");
+    lblPause = ui::named(new QLabel(tr("Break:"), this), "lblPause");
     cboBreak = typingCombo(this, "cboBreak", breaks);
-    btnCancel = named(new QPushButton(tr("Cancel"), this), "btnCancel");
-    btnOK = named(new QPushButton(tr("OK"), this), "btnOK");
+    btnCancel = ui::named(new QPushButton(tr("Cancel"), this), "btnCancel");
+    btnOK = ui::named(new QPushButton(tr("OK"), this), "btnOK");
     btnOK->setDefault(true);
 
     layout->add(lblMessage, {20, 14, 542, 21}, AllEdges);

@@ -3,6 +3,7 @@
 #include "inputanswer.h"
 
 #include "ui/anchorlayout.h"
+#include "ui/named.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +11,6 @@
 
 QPointer<inputDialog> inputDialog::s_instance;
 
-namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-} // namespace
 
 inputDialog::inputDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -28,12 +21,12 @@ inputDialog::inputDialog(QWidget *parent)
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 
     auto *layout = new AnchorLayout(this, QSize(420, 118));
-    lblMessage = named(new QLabel(this), "lblMessage");
+    lblMessage = ui::named(new QLabel(this), "lblMessage");
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    inputField = named(new QLineEdit(this), "inputField");
-    btnCancel = named(new QPushButton(tr("Cancel"), this), "btnCancel");
-    btnOK = named(new QPushButton(tr("OK"), this), "btnOK");
+    inputField = ui::named(new QLineEdit(this), "inputField");
+    btnCancel = ui::named(new QPushButton(tr("Cancel"), this), "btnCancel");
+    btnOK = ui::named(new QPushButton(tr("OK"), this), "btnOK");
     // Return always answers OK, whichever button has the focus.
     btnCancel->setAutoDefault(false);
     btnOK->setAutoDefault(false);
