@@ -12,6 +12,7 @@
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
 #include "shell/timestamptoolbar.h"
+#include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -103,6 +104,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("toolClockIn"), [this] { userClockIn(); }},
         {QStringLiteral("toolClockOut"), [this] { userClockOut(); }},
         {QStringLiteral("toolClose"), [this] { close(); }},
+        {QStringLiteral("toolTimecard"), [this] { toolTimecard_Click(); }},
         {QStringLiteral("newPeriodMenu"), [this] { newPeriod(); }},
         {QStringLiteral("changePassMenu"), [this] { changePassword(); }},
     });
@@ -115,6 +117,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("clockOutItem"), [this] { userClockOut(); }},
         {QStringLiteral("changePassItem"), [this] { changePassword(); }},
         {QStringLiteral("newPeriodItem"), [this] { newPeriod(); }},
+        {QStringLiteral("timecardItem"), [this] { toolTimecard_Click(); }},
     });
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
     clockOutItem = menuItem(bar, QStringLiteral("clockOutItem"));
@@ -259,6 +262,11 @@ void frmTimestamp::newPeriod()
         return;
     initiateUser(userID);
     toolClockIn->setEnabled(true);
+}
+
+void frmTimestamp::toolTimecard_Click()
+{
+    timesheet::timesheetCommand(this, m_db, *m_model, userID, {showProjects, showDescription});
 }
 
 QString frmTimestamp::getFullTime(bool sqlForm) const

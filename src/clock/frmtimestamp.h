@@ -55,6 +55,7 @@ public slots:
     void lstTimeTracking_DoubleClick();
     void changePassword();
     void newPeriod();
+    void toolTimecard_Click();
     void tmrClock_Action();
     void rbProjects_Action();
     void rbDescription_Action();

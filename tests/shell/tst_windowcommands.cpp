@@ -106,7 +106,7 @@ void tst_windowcommands::timestampWindowServesItsItems()
     w->lstTimeTracking->setFocus();
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
-             QStringList({"CloseMenuItem", "FileQuit", "changePassItem", "clockInItem", "newPeriodItem"}));
+             QStringList({"CloseMenuItem", "FileQuit", "changePassItem", "clockInItem", "newPeriodItem", "timecardItem"}));
 }
 
 void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class HtmlViewer;
+class QPrinter;
+class QPushButton;
+
+// The print preview: shows a time sheet file and prints it, with or without the print dialog.
+class frmPrintPrev : public QDialog {
+    Q_OBJECT
+public:
+    // The one preview window, made when none is open.
+    static frmPrintPrev *instance(QWidget *parent = nullptr);
+    ~frmPrintPrev() override;
+
+    // Loads the document and shows the window modally; returns once the window has closed.
+    void startPrint(const QString &url);
+
+    // The printer "Print now" prints on; "Printer setup..." changes its settings.
+    QPrinter *printer() const { return m_printer.get(); }
+
+    QWidget *wbPrintpage = nullptr; // stays null when the viewer cannot be loaded
+    QPushButton *btnPrint;
+    QPushButton *btnCancel;
+    QPushButton *btnPageSetup;
+
+    void wbPrintpage_DocumentComplete();
+    void btnPrint_Action();
+    void btnPageSetup_Action();
+    void btnCancel_Action();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void reject() override;
+
+private:
+    explicit frmPrintPrev(QWidget *parent);
+    void print(bool closeWhenDone);
+    void printed(bool ok, bool closeWhenDone);
+    void enablePrinting(bool enabled);
+
+    HtmlViewer *m_viewer = nullptr;
+    QString m_viewerError;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_printing = false;
+    bool m_closeWhenPrinted = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtPlugin>
+
+#include <functional>
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+// The HTML viewer of the print preview. Its engine is large, so it lives in a module that
+// is loaded on first use instead of at every start; this interface is all the program sees.
+class HtmlViewer {
+public:
+    enum class Edit { Copy, SelectAll };
+
+    virtual ~HtmlViewer() = default;
+    // The viewer as a control; its parent owns it.
+    virtual QWidget *widget() = 0;
+    // Called once a loaded document is complete, with false when it could not be loaded.
+    virtual void setLoadedHandler(std::function<void(bool ok)> handler) = 0;
+    virtual void load(const QUrl &url) = 0;
+    // Prints the document; the printer must live until `done` has been called.
+    virtual void print(QPrinter *printer, std::function<void(bool ok)> done) = 0;
+    virtual void edit(Edit command) = 0;
+};
+
+// What the module exports: it makes viewers.
+class HtmlViewerFactory {
+public:
+    virtual ~HtmlViewerFactory() = default;
+    virtual HtmlViewer *createViewer(QWidget *parent) = 0;
+};
+
+#define HtmlViewerFactory_iid "org.quorvel.HtmlViewerFactory/1"
+Q_DECLARE_INTERFACE(HtmlViewerFactory, HtmlViewerFactory_iid)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class HtmlViewer;
+class QWidget;
+
+namespace htmlViewerLoader {
+
+// A new viewer from the viewer module, loaded on the first call; null when the module cannot
+// be loaded, with the reason in `error`.
+HtmlViewer *create(QWidget *parent, QString *error);
+
+} // namespace htmlViewerLoader

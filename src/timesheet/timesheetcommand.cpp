@@ -1,0 +1,135 @@
+#include "timesheetcommand.h"
+
+#include "frmprintprev.h"
+#include "timesheetdocument.h"
+
+#include "app/quorvel.h"
+#include "clock/timeentriesmodel.h"
+#include "ui/messages.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace timesheet {
+
+namespace {
+
+// Creates or replaces the file with the document as UTF-8, nothing before or after it. On
+// failure an existing file keeps its old content.
+bool writeDocument(const QString &path, const QString &html, QString *error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(html.toUtf8());
+        if (file.commit())
+            return true;
+    }
+    *error = file.errorString();
+    return false;
+}
+
+} // namespace
+
+TimesheetOutput::TimesheetOutput(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
+                                 int userID, ShowMode mode)
+    : m_window(window), m_db(db), m_entries(&entries), m_userID(userID), m_mode(mode),
+      m_chooseFile(chooseSaveFile)
+{
+}
+
+void TimesheetOutput::toolTimecard_Click()
+{
+    // The window may be gone once a dialog returns; then there is nothing left to report.
+    while (m_window && m_entries) {
+        const int rows = m_entries->rowCount();
+        if (rows == 0) {
+            cmnFunc::simpleMsg(tr("The time sheet is currently empty."),
+                               tr("Cannot continue before you have something to print or save."),
+                               tr("OK"), m_window);
+            return;
+        }
+        if (m_entries->cell(rows - 1, TimeEntriesModel::Out).isEmpty()) {
+            cmnFunc::simpleMsg(tr("Cannot print or save when you are clocked in."),
+                               tr("You have not clocked out yet. You have to clock out before you continue."),
+                               tr("OK"), m_window);
+            return;
+        }
+        const QString print = tr("Print...");
+        const QString save = tr("Save...");
+        const QString answer = ui::messageDialog(
+            m_window, QMessageBox::NoIcon, tr("Do you want to print or save the time sheet?"),
+            tr("It is recommended that you do both. Always save or print a local copy for yourself."),
+            {print, save, tr("Cancel")});
+        if (answer == print) {
+            printTimesheet();
+            return;
+        }
+        // After a save, or a cancelled save, the question comes back.
+        if (answer != save || !saveTimesheet())
+            return;
+    }
+}
+
+bool TimesheetOutput::saveTimesheet()
+{
+    const QString path = m_chooseFile(m_window);
+    if (path.isEmpty() || !m_entries)
+        return true;
+    QString error;
+    if (writeDocument(path, document(), &error))
+        return true;
+    ui::messageDialog(m_window, QMessageBox::Warning, tr("An error occured!"),
+                      tr("Your file were not exported."), {tr("OK")});
+    return false;
+}
+
+void TimesheetOutput::printTimesheet()
+{
+    const QString path = temporaryFile();
+    QString error;
+    // Never show the preview of an older sheet: without a fresh file there is no preview.
+    if (!QDir().mkpath(Quorvel::dataFolder()) || !writeDocument(path, document(), &error)) {
+        ui::messageDialog(m_window, QMessageBox::Warning,
+                          tr("The time sheet could not be prepared for printing."),
+                          tr("Writing \"%1\" failed: %2").arg(QDir::toNativeSeparators(path), error),
+                          {tr("OK")});
+        return;
+    }
+    frmPrintPrev::instance(m_window)->startPrint(QUrl::fromLocalFile(path).toString());
+}
+
+QString TimesheetOutput::document() const
+{
+    return cmnFunc::getHTMLlist(m_db, m_userID, createExportList(*m_entries, m_mode));
+}
+
+QString TimesheetOutput::temporaryFile()
+{
+    return Quorvel::dataFolder() + QStringLiteral("/temp_timesheet.html");
+}
+
+QString chooseSaveFile(QWidget *window)
+{
+    QFileDialog dialog(window, TimesheetOutput::tr("Choose where to save your timesheet."));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(TimesheetOutput::tr("HTML file (*.html)"));
+    dialog.setDefaultSuffix(QStringLiteral("html"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QStringLiteral("Timesheet.html"));
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
+                      int userID, ShowMode mode)
+{
+    TimesheetOutput(window, db, entries, userID, mode).toolTimecard_Click();
+}
+
+} // namespace timesheet

@@ -1,0 +1,50 @@
+#include "webhtmlviewer.h"
+
+#include <QUrl>
+
+WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
+{
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        // The engine gives a page the focus only on a click; without it Select All and Copy
+        // find no frame to work on. Complete is reported once the page has it.
+        page()->runJavaScript(QStringLiteral("window.focus();"), [this, ok](const QVariant &) {
+            if (m_loaded)
+                m_loaded(ok);
+        });
+    });
+    connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
+        // Taken out first: the handler may start the next print.
+        auto done = std::exchange(m_printed, nullptr);
+        if (done)
+            done(ok);
+    });
+}
+
+void WebHtmlViewer::setLoadedHandler(std::function<void(bool ok)> handler)
+{
+    m_loaded = std::move(handler);
+}
+
+void WebHtmlViewer::load(const QUrl &url)
+{
+    QWebEngineView::load(url);
+}
+
+void WebHtmlViewer::print(QPrinter *printer, std::function<void(bool ok)> done)
+{
+    m_printed = std::move(done);
+    QWebEngineView::print(printer);
+}
+
+void WebHtmlViewer::edit(Edit command)
+{
+    switch (command) {
+    case Edit::Copy: triggerPageAction(QWebEnginePage::Copy); break;
+    case Edit::SelectAll: triggerPageAction(QWebEnginePage::SelectAll); break;
+    }
+}
+
+HtmlViewer *WebHtmlViewerFactory::createViewer(QWidget *parent)
+{
+    return new WebHtmlViewer(parent);
+}

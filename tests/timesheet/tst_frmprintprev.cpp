@@ -1,0 +1,272 @@
+// The print preview: the real HTML viewer loads a time sheet file and prints it to PDF files.
+#include "timesheet/frmprintprev.h"
+#include "timesheet/timesheetdocument.h"
+
+#include "shell/editcommands.h"
+
+#include "support/modaldriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+// The engine's first start is slow, the more so under the sanitizers.
+constexpr int loadTimeout = 60000;
+
+bool isPdf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.read(5) == "%PDF-";
+}
+
+// Answers the preview once its document is complete.
+ModalDriver::Handler whenLoaded(std::function<void(frmPrintPrev *)> then)
+{
+    return [then](QWidget *dialog) {
+        auto *preview = qobject_cast<frmPrintPrev *>(dialog);
+        QVERIFY2(preview, qPrintable(dialog->windowTitle()));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->btnPrint->isEnabled(), loadTimeout);
+        QVERIFY(preview->btnPageSetup->isEnabled());
+        then(preview);
+    };
+}
+
+// Clicks once the handler has returned, so the dialogs it opens reach the driver.
+void clickLater(QPushButton *button)
+{
+    QTimer::singleShot(0, button, &QPushButton::click);
+}
+} // namespace
+
+class tst_frmprintprev : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowLayout();
+    void oneWindowAtATime();
+    void dividingLine();
+    void printNowPrintsAndCloses();
+    void closesWithoutPrinting_data();
+    void closesWithoutPrinting();
+    void printerSetupStaysOpen();
+    void failedPrintIsReported();
+    void viewerServesCopyAndSelectAll();
+
+private:
+    QString pdf(const QString &name) const { return m_dir.filePath(name + QStringLiteral(".pdf")); }
+
+    QTemporaryDir m_dir;
+    QString m_url;
+};
+
+void tst_frmprintprev::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    printData row;
+    row.clock_in = QStringLiteral("29.12.14 - 08:00");
+    row.clock_out = QStringLiteral("29.12.14 - 16:10");
+    row.hours = QStringLiteral("7.5");
+    row.break_f = QStringLiteral("30");
+    row.desc = QStringLiteral("Filed in: Alpha.<br />Counted stock");
+    QFile file(m_dir.filePath(QStringLiteral("sheet.html")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(timesheet::document({QStringLiteral("Anna Berg"), QStringLiteral("123")}, 1, {row, row}).toUtf8());
+    file.close();
+    m_url = QUrl::fromLocalFile(file.fileName()).toString();
+}
+
+void tst_frmprintprev::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmPrintPrev *>(window))
+            delete window;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_frmprintprev::windowLayout()
+{
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    QVERIFY(preview->wbPrintpage);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Print preview"));
+    QCOMPARE(preview->minimumSize(), QSize(730, 450));
+    QVERIFY(!(preview->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(preview->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(preview->btnPrint->text(), QStringLiteral("Print now"));
+    QCOMPARE(preview->btnPageSetup->text(), QStringLiteral("Printer setup..."));
+    QCOMPARE(preview->btnCancel->text(), QStringLiteral("Cancel"));
+    QVERIFY(preview->btnPrint->isDefault());
+    QVERIFY(!preview->btnPrint->isEnabled());
+    QVERIFY(!preview->btnPageSetup->isEnabled());
+    QVERIFY(preview->btnCancel->isEnabled());
+    QCOMPARE(preview->wbPrintpage->nextInFocusChain(), preview->btnPrint);
+
+    preview->show();
+    QCOMPARE(preview->size(), QSize(730, 450));
+    QCOMPARE(preview->wbPrintpage->geometry(), QRect(0, 46, 730, 404));
+    QCOMPARE(preview->btnPrint->geometry(), QRect(20, 14, 80, 20));
+    QCOMPARE(preview->btnPageSetup->geometry(), QRect(112, 14, 135, 20));
+    QCOMPARE(preview->btnCancel->geometry(), QRect(630, 14, 80, 20));
+    preview->resize(900, 600);
+    QTRY_COMPARE(preview->wbPrintpage->geometry(), QRect(0, 46, 900, 554));
+    QCOMPARE(preview->btnCancel->geometry(), QRect(800, 14, 80, 20));
+    QCOMPARE(preview->btnPrint->geometry(), QRect(20, 14, 80, 20));
+}
+
+void tst_frmprintprev::oneWindowAtATime()
+{
+    QPointer<frmPrintPrev> first = frmPrintPrev::instance();
+    QCOMPARE(frmPrintPrev::instance(), first.data());
+    first->show();
+    QVERIFY(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QVERIFY(frmPrintPrev::instance());
+}
+
+void tst_frmprintprev::dividingLine()
+{
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    preview->show();
+    const QImage image = preview->grab().toImage();
+    const QColor grey(0xA7, 0xA7, 0xA7);
+    for (int x : {0, 300, 729})
+        QCOMPARE(image.pixelColor(x, 45), grey);
+    QVERIFY(image.pixelColor(300, 44) != grey);
+}
+
+void tst_frmprintprev::printNowPrintsAndCloses()
+{
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    preview->printer()->setOutputFileName(pdf(QStringLiteral("now")));
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnPrint); }));
+    preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(isPdf(pdf(QStringLiteral("now"))));
+}
+
+void tst_frmprintprev::closesWithoutPrinting_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Escape in the viewer") << "escape in viewer";
+    QTest::newRow("close box") << "close";
+}
+
+void tst_frmprintprev::closesWithoutPrinting()
+{
+    QFETCH(QString, how);
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    preview->printer()->setOutputFileName(pdf(QStringLiteral("never")));
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect(whenLoaded([how](frmPrintPrev *preview) {
+        if (how == QLatin1String("cancel")) {
+            clickLater(preview->btnCancel);
+        } else if (how == QLatin1String("escape")) {
+            QTest::keyClick(preview, Qt::Key_Escape);
+        } else if (how == QLatin1String("close")) {
+            QVERIFY(preview->close());
+        } else {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus && preview->wbPrintpage->isAncestorOf(focus));
+            QTest::keyClick(focus, Qt::Key_Escape);
+        }
+    }));
+    preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(!QFile::exists(pdf(QStringLiteral("never"))));
+}
+
+void tst_frmprintprev::printerSetupStaysOpen()
+{
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    const QString setupPdf = pdf(QStringLiteral("setup"));
+    preview->printer()->setOutputFileName(setupPdf);
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnPageSetup); }));
+    driver.expect([](QWidget *dialog) {
+        QVERIFY(qobject_cast<QPrintDialog *>(dialog));
+        QVERIFY(ModalDriver::press(dialog, QStringLiteral("Cancel")));
+    });
+    // Back on top after the cancelled dialog: nothing printed, still open.
+    driver.expect([setupPdf](QWidget *dialog) {
+        auto *preview = qobject_cast<frmPrintPrev *>(dialog);
+        QVERIFY(preview);
+        QVERIFY(!QFile::exists(setupPdf));
+        QVERIFY(preview->btnPrint->isEnabled());
+        clickLater(preview->btnPageSetup);
+    });
+    driver.expect([](QWidget *dialog) {
+        QVERIFY(qobject_cast<QPrintDialog *>(dialog));
+        QVERIFY(ModalDriver::press(dialog, QStringLiteral("Print")));
+    });
+    // Printed through the dialog, still open, so "Print now" can follow.
+    driver.expect([this, setupPdf](QWidget *dialog) {
+        auto *preview = qobject_cast<frmPrintPrev *>(dialog);
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->btnPrint->isEnabled(), loadTimeout);
+        QVERIFY(isPdf(setupPdf));
+        QVERIFY(preview->isVisible());
+        preview->printer()->setOutputFileName(pdf(QStringLiteral("after-setup")));
+        clickLater(preview->btnPrint);
+    });
+    preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(isPdf(pdf(QStringLiteral("after-setup"))));
+}
+
+void tst_frmprintprev::failedPrintIsReported()
+{
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    preview->printer()->setOutputFileName(m_dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnPrint); }));
+    driver.expectMessage(QStringLiteral("The time sheet was not printed."), QStringLiteral("OK"));
+    driver.expect([](QWidget *dialog) {
+        auto *preview = qobject_cast<frmPrintPrev *>(dialog);
+        QVERIFY(preview);
+        QVERIFY(preview->btnPrint->isEnabled());
+        clickLater(preview->btnCancel);
+    });
+    preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
+}
+
+void tst_frmprintprev::viewerServesCopyAndSelectAll()
+{
+    QApplication::clipboard()->clear();
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect(whenLoaded([](frmPrintPrev *preview) {
+        // The viewer has the focus from the start.
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && preview->wbPrintpage->isAncestorOf(focus));
+        const auto selectAll = editCommands::handlerFor(focus, QStringLiteral("EditSelectAll"));
+        const auto copy = editCommands::handlerFor(focus, QStringLiteral("EditCopy"));
+        QVERIFY(selectAll);
+        QVERIFY(copy);
+        selectAll();
+        copy();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->text().contains(QStringLiteral("Time sheet for Anna Berg")),
+                                 loadTimeout);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Counted stock")));
+        clickLater(preview->btnCancel);
+    }));
+    preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
+}
+
+QTEST_MAIN(tst_frmprintprev)
+#include "tst_frmprintprev.moc"

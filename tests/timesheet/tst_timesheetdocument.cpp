@@ -1,0 +1,277 @@
+// The time sheet document: rows taken from the list, the markup line by line, totals, the
+// employee heading and escaping.
+#include "sheetdata.h"
+
+#include "clock/timeentriesmodel.h"
+#include "data/dbconnection.h"
+#include "timesheet/timesheetdocument.h"
+
+#include "support/fixtures.h"
+#include "support/tempdatafolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(ShowMode)
+
+namespace {
+
+printData row(const QString &hours, const QString &breakMinutes)
+{
+    printData data;
+    data.clock_in = QStringLiteral("29.12.14 - 08:00");
+    data.clock_out = QStringLiteral("29.12.14 - 16:00");
+    data.hours = hours;
+    data.break_f = breakMinutes;
+    return data;
+}
+
+// The golden files keep "\n" line breaks; the document uses the platform's.
+QString golden(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("golden/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing golden file ") + name;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1); // an editor's final newline; the document has none
+    return text.replace(QStringLiteral("\n"), timesheet::endOfLine());
+}
+
+} // namespace
+
+class tst_timesheetdocument : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void goldenDocument_data();
+    void goldenDocument();
+    void rowsCopyTheListCells();
+    void desc_data();
+    void desc();
+    void totals_data();
+    void totals();
+    void unknownEmployeeLeavesGaps();
+    void unreadableDataFileStillMakesDocument();
+    void markupInTextsCannotChangeStructure();
+
+private:
+    std::unique_ptr<TempDataFolder> m_folder;
+    std::unique_ptr<DbConnection> m_db;
+    QString m_path;
+};
+
+void tst_timesheetdocument::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_timesheetdocument::init()
+{
+    m_folder = std::make_unique<TempDataFolder>();
+    m_path = m_folder->home() + QStringLiteral("/t.qvf");
+    sheetdata::build(m_path);
+    m_db = std::make_unique<DbConnection>();
+    m_db->setDatabaseFile(m_path);
+}
+
+void tst_timesheetdocument::cleanup()
+{
+    m_db.reset();
+    m_folder.reset();
+}
+
+void tst_timesheetdocument::goldenDocument_data()
+{
+    QTest::addColumn<ShowMode>("mode");
+    QTest::addColumn<bool>("entries");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("empty list") << ShowMode{true, true} << false << "empty.html";
+    QTest::newRow("both") << ShowMode{true, true} << true << "both.html";
+    QTest::newRow("projects") << ShowMode{true, false} << true << "projects.html";
+    QTest::newRow("comments") << ShowMode{false, true} << true << "comments.html";
+}
+
+void tst_timesheetdocument::goldenDocument()
+{
+    QFETCH(ShowMode, mode);
+    QFETCH(bool, entries);
+    QFETCH(QString, file);
+    if (entries)
+        sheetdata::addSampleEntries(m_path);
+    TimeEntriesModel model;
+    sheetdata::load(*m_db, 1, mode, model);
+
+    const QString html = cmnFunc::getHTMLlist(*m_db, 1, timesheet::createExportList(model, mode));
+    const QString expected = golden(file);
+    if (html != expected) {
+        // Left for a look when the comparison fails.
+        QFile actual(QDir::current().filePath(file + QStringLiteral(".actual")));
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(html.toUtf8());
+    }
+    QCOMPARE(html.split(timesheet::endOfLine()), expected.split(timesheet::endOfLine()));
+    QCOMPARE(html, expected);
+}
+
+void tst_timesheetdocument::rowsCopyTheListCells()
+{
+    sheetdata::addSampleEntries(m_path);
+    TimeEntriesModel model;
+    sheetdata::load(*m_db, 1, {true, true}, model);
+    const QVector<printData> rows = timesheet::createExportList(model, {true, true});
+    QCOMPARE(rows.size(), 3);
+    for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(rows[r].clock_in, model.cell(r, TimeEntriesModel::In));
+        QCOMPARE(rows[r].clock_out, model.cell(r, TimeEntriesModel::Out));
+        QCOMPARE(rows[r].hours, model.cell(r, TimeEntriesModel::Hours));
+        QCOMPARE(rows[r].break_f, model.cell(r, TimeEntriesModel::Break));
+    }
+    QCOMPARE(rows[0].clock_in, QStringLiteral("29.12.14 - 08:00"));
+    QCOMPARE(rows[0].hours, QStringLiteral("7.5"));
+    QCOMPARE(rows[2].clock_out, QString());
+    QCOMPARE(rows[2].hours, QStringLiteral("0"));
+}
+
+void tst_timesheetdocument::desc_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<ShowMode>("mode");
+    QTest::addColumn<QString>("desc");
+    const ShowMode both{true, true}, projects{true, false}, comments{false, true};
+    QTest::newRow("both: projects then comment")
+        << "Filed in: Alpha, Beta. Counted stock" << both << "Filed in: Alpha, Beta.<br />Counted stock";
+    QTest::newRow("both: project name holding '. '")
+        << "Filed in: St. Paul, Beta. Counted" << both << "Filed in: St.<br />Paul, Beta. Counted";
+    QTest::newRow("both: divided at the first of several")
+        << "Filed in: Alpha. One. Two. " << both << "Filed in: Alpha.<br />One. Two. ";
+    QTest::newRow("both: comment alone with '. '")
+        << "First. Second" << both << "First.<br />Second";
+    QTest::newRow("both: projects without comment")
+        << "Filed in: Alpha. " << both << "Filed in: Alpha.<br />";
+    QTest::newRow("both: no '. ' stays whole") << "Just a comment." << both << "Just a comment.";
+    QTest::newRow("both: empty") << "" << both << "";
+    QTest::newRow("both: texts escaped, divider kept")
+        << "Filed in: <b>. </td>&" << both << "Filed in: &lt;b&gt;.<br />&lt;/td&gt;&amp;";
+    QTest::newRow("projects: trailing '. ' kept")
+        << "Filed in: Alpha, Beta. " << projects << "Filed in: Alpha, Beta. ";
+    QTest::newRow("comments: the comment alone")
+        << "First. Second" << comments << "First. Second";
+    QTest::newRow("comments: escaped")
+        << "<br />\"x\"" << comments << "&lt;br /&gt;&quot;x&quot;";
+}
+
+void tst_timesheetdocument::desc()
+{
+    QFETCH(QString, cell);
+    QFETCH(ShowMode, mode);
+    QFETCH(QString, desc);
+    TimeEntry entry;
+    entry.inDate = QDate(2014, 12, 29);
+    entry.inTime = QTime(8, 0);
+    entry.projectsAndComments = cell;
+    TimeEntriesModel model;
+    model.setEntries({entry, entry}, 2);
+    const QVector<printData> rows = timesheet::createExportList(model, mode);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].desc, desc);
+    QCOMPARE(rows[1].desc, desc);
+}
+
+void tst_timesheetdocument::totals_data()
+{
+    QTest::addColumn<QStringList>("hours");
+    QTest::addColumn<QStringList>("breaks");
+    QTest::addColumn<QString>("totalHours");
+    QTest::addColumn<QString>("totalBreak");
+    QTest::newRow("no rows") << QStringList() << QStringList() << "0" << "0";
+    QTest::newRow("15 minutes: half an hour") << QStringList{"8"} << QStringList{"15"} << "8" << "0.5";
+    QTest::newRow("14 minutes: nothing") << QStringList{"8"} << QStringList{"14"} << "8" << "0";
+    QTest::newRow("45 minutes: one hour") << QStringList{"7.5", "1"} << QStringList{"30", "15"} << "8.5" << "1";
+    QTest::newRow("75 minutes: one and a half")
+        << QStringList{"7.75", "7.25", "0"} << QStringList{"45", "30", ""} << "15" << "1.5";
+    QTest::newRow("empty and foreign cells count 0")
+        << QStringList{"", "abc", "2"} << QStringList{"", "x", "20"} << "2" << "0.5";
+    QTest::newRow("tenths add up cleanly")
+        << QStringList{"0.1", "0.2", "0.7"} << QStringList{"6", "6", "6"} << "1" << "0.5";
+    QTest::newRow("negative hours") << QStringList{"-2.5", "8"} << QStringList{"0", "0"} << "5.5" << "0";
+}
+
+void tst_timesheetdocument::totals()
+{
+    QFETCH(QStringList, hours);
+    QFETCH(QStringList, breaks);
+    QFETCH(QString, totalHours);
+    QFETCH(QString, totalBreak);
+    QVector<printData> rows;
+    for (int i = 0; i < hours.size(); ++i)
+        rows.append(row(hours[i], breaks[i]));
+
+    const QString html = timesheet::document({QStringLiteral("Anna"), QStringLiteral("1")}, 1, rows);
+    const QString eol = timesheet::endOfLine();
+    const QString sumRow = QStringLiteral("<tr id=\"sum\">") + eol
+        + QStringLiteral("<td></td><td style=\"text-align: right;\">Total:</td>") + eol
+        + QStringLiteral("<td>") + totalHours + QStringLiteral("</td>") + eol
+        + QStringLiteral("<td>") + totalBreak + QStringLiteral("</td>") + eol
+        + QStringLiteral("<td>Working days: ") + QString::number(rows.size())
+        + QStringLiteral("</td></tr></table></body></html>");
+    QVERIFY2(html.endsWith(sumRow), qPrintable(html.right(sumRow.size())));
+    // Rows come directly before the sum row; without rows the header row does.
+    const QString before = rows.isEmpty() ? QStringLiteral("</tr>") : QStringLiteral("</tr>") + eol;
+    QVERIFY(html.chopped(sumRow.size()).endsWith(before));
+    QVERIFY(!html.chopped(sumRow.size()).endsWith(eol + eol));
+}
+
+void tst_timesheetdocument::unknownEmployeeLeavesGaps()
+{
+    const QString html = cmnFunc::getHTMLlist(*m_db, 99, {});
+    QVERIFY(html.contains(QStringLiteral("<title>Quorvel Time Sheet for </title>")));
+    QVERIFY(html.contains(QStringLiteral("<h1>Time sheet for  - Id: 99</h1>")));
+    QVERIFY(html.contains(QStringLiteral("<h3>SSN: </h3>")));
+
+    // An employee without a number shows an empty one.
+    const QString bo = cmnFunc::getHTMLlist(*m_db, 2, {});
+    QVERIFY(bo.contains(QStringLiteral("<h1>Time sheet for Bo - Id: 2</h1>")));
+    QVERIFY(bo.contains(QStringLiteral("<h3>SSN: </h3>")));
+}
+
+void tst_timesheetdocument::unreadableDataFileStillMakesDocument()
+{
+    DbConnection foreign;
+    foreign.setDatabaseFile(fixtures::file(QStringLiteral("notadb.txt")));
+    const QVector<printData> rows{row(QStringLiteral("8"), QStringLiteral("30"))};
+    const QString html = cmnFunc::getHTMLlist(foreign, 1, rows);
+    QCOMPARE(html, timesheet::document({}, 1, rows));
+    QVERIFY(html.contains(QStringLiteral("<h1>Time sheet for  - Id: 1</h1>")));
+}
+
+void tst_timesheetdocument::markupInTextsCannotChangeStructure()
+{
+    printData evil = row(QStringLiteral("<td>8"), QStringLiteral("</td>30"));
+    evil.clock_in = QStringLiteral("</td></tr></table><script>x()</script>");
+    evil.desc = QStringLiteral("kept<br />as markup");
+    const QString html = timesheet::document(
+        {QStringLiteral("</title><script>"), QStringLiteral("<h1>&amp;")}, 7, {evil, evil});
+
+    QVERIFY(!html.contains(QStringLiteral("<script>")));
+    QCOMPARE(html.count(QStringLiteral("<title>")), 1);
+    QCOMPARE(html.count(QStringLiteral("<h1>")), 1);
+    QCOMPARE(html.count(QStringLiteral("<table")), 1);
+    // Five cells in each of the two rows and in the sum row.
+    QCOMPARE(html.count(QStringLiteral("</td>")), 15);
+    QVERIFY(html.contains(QStringLiteral("<title>Quorvel Time Sheet for &lt;/title&gt;&lt;script&gt;</title>")));
+    QVERIFY(html.contains(QStringLiteral("<h3>SSN: &lt;h1&gt;&amp;amp;</h3>")));
+    QVERIFY(html.contains(QStringLiteral("<td>kept<br />as markup</td>")));
+    // Text that is no number counts 0, however it looks.
+    QVERIFY(html.contains(QStringLiteral("<td>Working days: 2</td></tr></table></body></html>")));
+    QVERIFY(html.contains(QStringLiteral("<td>0</td>") + timesheet::endOfLine() + QStringLiteral("<td>0</td>")));
+}
+
+QTEST_MAIN(tst_timesheetdocument)
+#include "tst_timesheetdocument.moc"
