@@ -1,0 +1,134 @@
+#include "children.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+namespace bench {
+namespace {
+
+struct Run {
+    bool ok = false;
+    double paintedMs = 0;
+    long peakKiB = -1;
+    int rows = -1;
+    QString failure;
+};
+
+QString helper(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + name;
+}
+
+// One fresh process: the time from spawning it to its "painted" line, plus what it reports.
+Run runOnce(const QString &program, const QStringList &arguments, const QString &dataHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    QProcess process;
+    process.setProcessEnvironment(env);
+
+    Run run;
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    bool painted = false;
+    while (process.waitForReadyRead(20000)) {
+        output += process.readAllStandardOutput();
+        if (!painted && output.contains("painted\n")) {
+            painted = true;
+            run.paintedMs = double(timer.nsecsElapsed()) / 1e6;
+        }
+    }
+    if (!process.waitForFinished(20000))
+        process.kill();
+    output += process.readAllStandardOutput();
+
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.value(0) == "memory")
+            run.peakKiB = words.value(1).toLong();
+        else if (words.value(0) == "rows")
+            run.rows = words.value(1).toInt();
+    }
+    run.ok = painted && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!run.ok) {
+        run.failure = QStringLiteral("%1 failed (exit %2): %3")
+                          .arg(program)
+                          .arg(process.exitCode())
+                          .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+    }
+    return run;
+}
+
+} // namespace
+
+Figure measureStart(const QString &dataHome, int starts)
+{
+    Figure figure;
+    figure.name = QStringLiteral("Start with the data file to a painted start window (fresh process, offscreen)");
+    figure.unit = QStringLiteral("ms");
+    figure.floorName = QStringLiteral("an empty Qt Widgets program to its painted window");
+    figure.bar = 3.0;
+
+    const QString program = helper(QStringLiteral("bench-start-quorvel"));
+    const QString empty = helper(QStringLiteral("bench-empty-widgets"));
+    QList<double> programMs, emptyMs;
+    // The first pair warms the file cache and the font cache; alternating spreads outside load.
+    for (int i = 0; i <= starts; ++i) {
+        const Run p = runOnce(program, {}, dataHome);
+        const Run e = runOnce(empty, {}, dataHome);
+        for (const Run *r : {&p, &e}) {
+            if (!r->ok) {
+                figure.pending = r->failure;
+                figure.broken = true;
+                return figure;
+            }
+        }
+        if (i == 0)
+            continue;
+        programMs << p.paintedMs;
+        emptyMs << e.paintedMs;
+    }
+    figure.value = median(programMs);
+    figure.floor = median(emptyMs);
+    figure.note = QStringLiteral("%1 starts each, alternating; spawn to the child's \"painted\" line").arg(starts);
+    return figure;
+}
+
+Figure measureMemory(const QString &dataHome, int employee, int runs)
+{
+    Figure figure;
+    figure.name = QStringLiteral("Peak memory (VmHWM): start with the data file, then employee %1's "
+                                 "time registration window painted")
+                      .arg(employee);
+    figure.unit = QStringLiteral("MiB");
+    figure.bar = 60;
+
+    const QString program = helper(QStringLiteral("bench-start-quorvel"));
+    const QStringList arguments{QStringLiteral("--open-employee"), QString::number(employee)};
+    QList<double> peaks, emptyPeaks;
+    int rows = -1;
+    for (int i = 0; i < runs; ++i) {
+        const Run p = runOnce(program, arguments, dataHome);
+        const Run e = runOnce(helper(QStringLiteral("bench-empty-widgets")), {QStringLiteral("--memory")}, dataHome);
+        for (const Run *r : {&p, &e}) {
+            if (!r->ok || r->peakKiB < 0) {
+                figure.pending = r->ok ? QStringLiteral("no memory figure reported") : r->failure;
+                figure.broken = true;
+                return figure;
+            }
+        }
+        peaks << p.peakKiB / 1024.0;
+        emptyPeaks << e.peakKiB / 1024.0;
+        rows = p.rows;
+    }
+    figure.value = median(peaks);
+    figure.details = {{QStringLiteral("an empty Qt Widgets program, for comparison"), median(emptyPeaks), {}}};
+    figure.note = QStringLiteral("median of %1 processes; the window listed %2 rows").arg(runs).arg(rows);
+    return figure;
+}
+
+} // namespace bench

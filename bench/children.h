@@ -1,0 +1,16 @@
+#pragma once
+
+#include "figures.h"
+
+#include <QString>
+
+// Figures measured on fresh processes of the helper programs beside this one.
+namespace bench {
+
+// Start to a painted start window, the program against an empty Qt Widgets program.
+Figure measureStart(const QString &dataHome, int starts);
+
+// Peak memory of the program's start plus one painted time registration window.
+Figure measureMemory(const QString &dataHome, int employee, int runs);
+
+} // namespace bench
