@@ -66,6 +66,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     lstTimeTracking->setWordWrap(false);
     lstTimeTracking->verticalHeader()->hide();
     lstTimeTracking->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lstTimeTracking->verticalHeader()->setDefaultSectionSize(lstTimeTracking->fontMetrics().height() + 6);
     QHeaderView *header = lstTimeTracking->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
