@@ -44,8 +44,7 @@ void AccountCommands::changePassword(QWidget *window, DbConnection &db,
                            tr("The new passwords did not match."), tr("OK"), window);
         break;
     case PasswordOutcome::DatabaseError:
-        cmnFunc::simpleMsg(tr("Database Error: ") + QString::number(result.errorCode), QString(),
-                           tr("OK"), window);
+        ui::dbErrorMsg(result.errorCode, window);
         break;
     case PasswordOutcome::Changed:
         cmnFunc::simpleMsg(tr("Password changed!"), QString(), tr("OK"), window);
@@ -64,6 +63,6 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
         return false;
     if (const auto error = account::startNewPeriod(db, userID))
-        ui::messageBox(tr("Database Error: ") + QString::number(error->code));
+        ui::messageBox(ui::dbErrorText(error->code));
     return true;
 }

@@ -181,18 +181,13 @@ void frmTimestamp::showTotals(qint64 totalSteps, qint64 totalBreakSteps, int rou
                        + QString::number(m_model->rowCount()));
 }
 
-void frmTimestamp::reportDbError(int code)
-{
-    cmnFunc::simpleMsg(tr("Database Error: ") + QString::number(code), QString(), tr("OK"), this);
-}
-
 void frmTimestamp::userClockIn()
 {
     if (!m_db.openOrCreate())
         return;
     const DbError error = entryStore::clockIn(m_db, userID, getFullTime(true));
     if (error.isSet)
-        reportDbError(error.code);
+        ui::dbErrorMsg(error.code, this);
     initiateUser(userID);
 }
 
@@ -216,7 +211,7 @@ void frmTimestamp::userClockOut()
     // The moment of confirming, not the one the editor showed.
     const DbError error = entryStore::clockOut(m_db, newestID, getFullTime(true), item);
     if (error.isSet)
-        reportDbError(error.code);
+        ui::dbErrorMsg(error.code, this);
     initiateUser(userID);
 }
 
@@ -249,7 +244,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
     const DbError error = entryStore::updateEntry(m_db, entryId, item);
     initiateUser(userID);
     if (error.isSet)
-        reportDbError(error.code);
+        ui::dbErrorMsg(error.code, this);
 }
 
 void frmTimestamp::changePassword()

@@ -69,7 +69,6 @@ private:
     // The one place that decides which clocking commands are offered.
     void applyCommandState();
     void showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps);
-    void reportDbError(int code);
 
     DbConnection &m_db;
     TimeEntriesModel *m_model;

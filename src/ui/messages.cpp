@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace cmnFunc {
@@ -11,6 +12,16 @@ void simpleMsg(const QString &message, const QString &explanation, const QString
 } // namespace cmnFunc
 
 namespace ui {
+
+QString dbErrorText(int code)
+{
+    return QCoreApplication::translate("ui", "Database Error: ") + QString::number(code);
+}
+
+void dbErrorMsg(int code, QWidget *parent)
+{
+    cmnFunc::simpleMsg(dbErrorText(code), QString(), QCoreApplication::translate("ui", "OK"), parent);
+}
 
 void messageBox(const QString &text)
 {

@@ -12,6 +12,10 @@ void simpleMsg(const QString &message, const QString &explanation, const QString
 }
 
 namespace ui {
+// "Database Error: " and SQLite's code, the one text every failed statement is reported with.
+QString dbErrorText(int code);
+// That text in the message dialog with OK, within the parent window.
+void dbErrorMsg(int code, QWidget *parent);
 // The application-modal alert with a text and OK.
 void messageBox(const QString &text);
 // A message dialog within the parent window; returns the caption of the button pressed.
