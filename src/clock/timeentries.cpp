@@ -108,11 +108,11 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
         e.breakText = r->column(cBreak);
         const QString out = r->column(cOut);
         if (!out.isEmpty()) {
-            if (!sqlDateTime::parse(out, e.outDate, e.outTime) || !e.inDate.isValid()) {
-                // An unreadable moment still counts as finished, with zero gross time.
-                e.outDate = e.outDate.isValid() ? e.outDate : QDate(1, 1, 1);
-            }
-            const qint64 seconds = e.inDate.isValid() && e.outTime.isValid()
+            // An unreadable moment still counts as finished, with zero gross time.
+            const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
+            if (!e.outDate.isValid())
+                e.outDate = QDate(1, 1, 1);
+            const qint64 seconds = outRead && e.inDate.isValid()
                 ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
                 : 0;
             const hours::EntrySteps steps = hours::entrySteps(seconds, e.breakText, reg.roundingSteps);

@@ -34,13 +34,4 @@ bool parse(QStringView text, QDate &date, QTime &time)
     return date.isValid() && time.isValid();
 }
 
-QDateTime parse(QStringView text)
-{
-    QDate date;
-    QTime time;
-    if (!parse(text, date, time))
-        return {};
-    return QDateTime(date, time);
-}
-
 } // namespace sqlDateTime

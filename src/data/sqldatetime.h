@@ -11,7 +11,5 @@ namespace sqlDateTime {
 QString format(const QDateTime &moment);
 // Reads the fixed-width digits directly (no format string); false on anything else.
 bool parse(QStringView text, QDate &date, QTime &time);
-// Invalid when the text is not a stored moment.
-QDateTime parse(QStringView text);
 
 } // namespace sqlDateTime

@@ -173,6 +173,8 @@ void tst_frmtimestamp::entryCells_data()
         << "2014-12-30 08:00:00" << QVariant() << QVariant() << "0" << "" << "0";
     QTest::newRow("across midnight")
         << "2014-12-30 22:00:00" << QVariant("2014-12-31 06:00:00") << QVariant(30) << "7.5" << "30" << "0.5";
+    QTest::newRow("unreadable clock-out counts no time")
+        << "2014-12-30 08:00:00" << QVariant("2014-13-45 16:00:00") << QVariant() << "0" << "" << "0";
     // Europe/Berlin leaves summer time that night: nine hours pass on the wall clock, ten in fact.
     QTest::newRow("across the end of summer time")
         << "2014-10-25 22:00:00" << QVariant("2014-10-26 07:00:00") << QVariant() << "10" << "" << "0";
