@@ -11,7 +11,6 @@
 
 QPointer<inputDialog> inputDialog::s_instance;
 
-
 inputDialog::inputDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       givenInput(inputAnswer::operationCanceled)
