@@ -6,6 +6,7 @@
 #include "shell/editcommands.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
+#include "ui/named.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -58,14 +59,11 @@ frmPrintPrev::frmPrintPrev(QWidget *parent)
                               [this] { m_viewer->edit(HtmlViewer::Edit::SelectAll); }}});
     }
 
-    btnPrint = new QPushButton(tr("Print now"), this);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnPrint = ui::named(new QPushButton(tr("Print now"), this), "btnPrint");
     btnPrint->setDefault(true);
-    btnCancel = new QPushButton(tr("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = ui::named(new QPushButton(tr("Cancel"), this), "btnCancel");
     btnCancel->setAutoDefault(false);
-    btnPageSetup = new QPushButton(tr("Printer setup..."), this);
-    btnPageSetup->setObjectName(QStringLiteral("btnPageSetup"));
+    btnPageSetup = ui::named(new QPushButton(tr("Printer setup..."), this), "btnPageSetup");
     btnPageSetup->setAutoDefault(false);
     layout->add(btnPrint, {20, 14, 80, 20});
     layout->add(btnCancel, {630, 14, 80, 20}, Qt::RightEdge | Qt::TopEdge);
