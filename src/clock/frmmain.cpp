@@ -4,6 +4,7 @@
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
+#include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
 #include "ui/anchorlayout.h"
@@ -73,6 +74,7 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     QMenuBar *bar = MainMenuBar(this);
     setMenuBar(bar);
     AddMenuHandlers(bar, {{QStringLiteral("CloseMenuItem"), [this] { close(); }}});
+    addApplicationCommands(bar, this, m_db);
     // The title sits behind the other header labels, as drawn.
     lblHeader->lower();
 

@@ -9,6 +9,7 @@
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 #include "dialogs/changedialog.h"
+#include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
 #include "shell/timestamptoolbar.h"
@@ -120,6 +121,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("newPeriodItem"), [this] { newPeriod(); }},
         {QStringLiteral("timecardItem"), [this] { toolTimecard_Click(); }},
     });
+    addApplicationCommands(bar, this, m_db);
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
     clockOutItem = menuItem(bar, QStringLiteral("clockOutItem"));
     connect(lstTimeTracking, &QTableView::doubleClicked, this, &frmTimestamp::lstTimeTracking_DoubleClick);
