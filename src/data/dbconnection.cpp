@@ -128,6 +128,28 @@ void DbConnection::insertRecord(const QString &table, const Record &record)
             values);
 }
 
+bool DbConnection::transaction(const std::function<bool()> &work)
+{
+    if (!openOrCreate())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    m_error = {};
+    if (!db.transaction()) {
+        noteError(db.lastError());
+        return false;
+    }
+    if (!work()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        noteError(db.lastError());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
 void DbConnection::close()
 {
     if (QSqlDatabase::contains(m_connectionName))

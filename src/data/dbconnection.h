@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // Outcome of the most recent operation on a connection.
@@ -57,6 +58,9 @@ public:
     std::optional<DbResult> select(const QString &sql, const QVariantList &values = {});
     void insertRecord(const QString &table, const Record &record);
     const DbError &error() const { return m_error; }
+    // Runs work as one transaction: committed when it returns true, rolled back otherwise.
+    // The error state then tells what failed.
+    bool transaction(const std::function<bool()> &work);
     void close();
 
     // Marks the file as not ours: from now on openOrCreate fails and nothing is written.

@@ -1,0 +1,81 @@
+#include "employeestore.h"
+
+#include "data/cmnfunc.h"
+
+namespace employeeStore {
+namespace {
+
+// Empty fields are stored as empty text, never as NULL.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+std::optional<QList<Employee>> employees(DbConnection &db, const QString &sql)
+{
+    auto result = db.select(sql);
+    if (!result)
+        return std::nullopt;
+    const int id = result->columnIndex(QStringLiteral("id"));
+    const int fullname = result->columnIndex(QStringLiteral("fullname"));
+    const int ssn = result->columnIndex(QStringLiteral("ssn"));
+    QList<Employee> rows;
+    for (; !result->eof(); result->moveNext())
+        rows.append({result->column(id), result->column(fullname), result->column(ssn)});
+    return rows;
+}
+
+} // namespace
+
+std::optional<QList<Employee>> allEmployees(DbConnection &db)
+{
+    return employees(db, QStringLiteral("SELECT fullname, id, ssn FROM 'Employees'"));
+}
+
+std::optional<QList<Employee>> clockedIn(DbConnection &db)
+{
+    return employees(db, QStringLiteral(
+        "SELECT Employees.id, Employees.fullname, Employees.ssn FROM 'Employees', 'TimeTracking' "
+        "WHERE TimeTracking.emp_id = Employees.id AND TimeTracking.clock_out IS NULL"));
+}
+
+std::optional<Employee> employee(DbConnection &db, int id)
+{
+    auto rows = employees(db, QStringLiteral("SELECT * FROM 'Employees' WHERE id='")
+                                  + QString::number(id) + u'\'');
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return rows->first();
+}
+
+DbError add(DbConnection &db, const QString &fullname, const QString &ssn)
+{
+    db.insertRecord(QStringLiteral("Employees"),
+                    {{QStringLiteral("fullname"), text(fullname)},
+                     {QStringLiteral("password"), cmnFunc::GenerateHash(QString())},
+                     {QStringLiteral("ssn"), text(ssn)}});
+    return db.error();
+}
+
+DbError update(DbConnection &db, int id, const QString &fullname, const QString &ssn)
+{
+    db.execute(QStringLiteral("UPDATE 'Employees' SET fullname=?, ssn=? WHERE id='")
+                   + QString::number(id) + u'\'',
+               {text(fullname), text(ssn)});
+    return db.error();
+}
+
+DbError remove(DbConnection &db, int id)
+{
+    const QString idText = QString::number(id);
+    db.transaction([&] {
+        db.execute(QStringLiteral("DELETE FROM 'Employees' WHERE id='") + idText + u'\'');
+        if (db.error().isSet)
+            return false;
+        db.execute(QStringLiteral("DELETE FROM 'TimeTracking' WHERE emp_id='") + idText + u'\'');
+        return !db.error().isSet;
+    });
+    return db.error();
+}
+
+} // namespace employeeStore
