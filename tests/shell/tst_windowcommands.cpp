@@ -97,7 +97,8 @@ void tst_windowcommands::startWindowServesItsItems()
     // Edit items follow the focused text field; with none focused only these remain.
     w.lstEmployee->setFocus();
     MenuRouter::of(w.menuBar())->refresh();
-    QCOMPARE(enabledItems(w.menuBar()), QStringList({"CloseMenuItem", "FileQuit"}));
+    QCOMPARE(enabledItems(w.menuBar()), QStringList({"Checkforupdates", "CloseMenuItem", "FileAboutQuorvel",
+                                                     "FileQuit", "QuorvelQuickStart"}));
 }
 
 void tst_windowcommands::timestampWindowServesItsItems()
@@ -106,7 +107,8 @@ void tst_windowcommands::timestampWindowServesItsItems()
     w->lstTimeTracking->setFocus();
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
-             QStringList({"CloseMenuItem", "FileQuit", "changePassItem", "clockInItem", "newPeriodItem", "timecardItem"}));
+             QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
+                          "newPeriodItem", "timecardItem"}));
 }
 
 void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()
