@@ -53,7 +53,6 @@ void HttpTestServer::read(QTcpSocket *socket)
     request.body = data.mid(headerEnd + 4, length);
     m_pending.remove(socket);
     m_requests << request;
-    emit requestReceived();
     if (m_silent)
         return;
     socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\n"

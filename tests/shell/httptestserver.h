@@ -28,9 +28,6 @@ public:
     const QList<Request> &requests() const { return m_requests; }
     int connections() const { return m_connections; }
 
-signals:
-    void requestReceived();
-
 private:
     void accept();
     void read(QTcpSocket *socket);

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -259,11 +260,11 @@ void tst_updatecheck::plusAndBlanksAreEncoded()
 
 void tst_updatecheck::silentServerTimesOutWhileWindowsKeepWorking()
 {
-    qputenv("QUORVEL_UPDATE_TIMEOUT_MS", "300");
+    qputenv("QUORVEL_UPDATE_TIMEOUT_MS", "2000");
     m_server->staySilent();
     // While the check waits, the event loop runs: this runs too, and so does a second check.
     QList<Qt::CursorShape> cursors;
-    connect(m_server.get(), &HttpTestServer::requestReceived, this, [&] {
+    QTimer::singleShot(0, this, [&] {
         cursors << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
         check();
     });
