@@ -5,6 +5,7 @@
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/cmnfunc.h"
+#include "shell/frmabout.h"
 #include "shell/menurouter.h"
 #include "shell/timestamptoolbar.h"
 
@@ -109,6 +110,9 @@ void tst_windowcommands::timestampWindowServesItsItems()
     QCOMPARE(enabledItems(w->menuBar()),
              QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
                           "newPeriodItem", "timecardItem"}));
+    menuItem(w->menuBar(), "FileAboutQuorvel")->trigger();
+    QVERIFY(frmAbout::instance());
+    delete frmAbout::instance();
 }
 
 void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()
