@@ -5,6 +5,7 @@
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/cmnfunc.h"
+#include "shell/frmabout.h"
 #include "shell/menurouter.h"
 #include "shell/timestamptoolbar.h"
 
@@ -97,7 +98,8 @@ void tst_windowcommands::startWindowServesItsItems()
     // Edit items follow the focused text field; with none focused only these remain.
     w.lstEmployee->setFocus();
     MenuRouter::of(w.menuBar())->refresh();
-    QCOMPARE(enabledItems(w.menuBar()), QStringList({"CloseMenuItem", "FileQuit"}));
+    QCOMPARE(enabledItems(w.menuBar()), QStringList({"Checkforupdates", "CloseMenuItem", "FileAboutQuorvel",
+                                                     "FileQuit", "QuorvelQuickStart"}));
 }
 
 void tst_windowcommands::timestampWindowServesItsItems()
@@ -106,7 +108,11 @@ void tst_windowcommands::timestampWindowServesItsItems()
     w->lstTimeTracking->setFocus();
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
-             QStringList({"CloseMenuItem", "FileQuit", "changePassItem", "clockInItem", "newPeriodItem", "timecardItem"}));
+             QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
+                          "newPeriodItem", "timecardItem"}));
+    menuItem(w->menuBar(), "FileAboutQuorvel")->trigger();
+    QVERIFY(frmAbout::instance());
+    delete frmAbout::instance();
 }
 
 void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()

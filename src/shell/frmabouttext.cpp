@@ -1,0 +1,64 @@
+#include "frmabouttext.h"
+
+#include "config.h"
+
+#include <QCoreApplication>
+
+namespace aboutText {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("frmAbout", text);
+}
+} // namespace
+
+QString stageWord(const QString &stage)
+{
+    static const struct {
+        const char *setting;
+        const char *word;
+    } words[] = {
+        {"Development", QT_TRANSLATE_NOOP("frmAbout", " (Development)")},
+        {"Alpha", QT_TRANSLATE_NOOP("frmAbout", " (Alpha)")},
+        {"Beta", QT_TRANSLATE_NOOP("frmAbout", " (Beta)")},
+        {"Final", QT_TRANSLATE_NOOP("frmAbout", " (Release)")},
+    };
+    for (const auto &entry : words) {
+        if (stage.compare(QLatin1String(entry.setting), Qt::CaseInsensitive) == 0)
+            return tr(entry.word);
+    }
+    return QString();
+}
+
+Info ofThisBuild(const QString &dbVersion)
+{
+    return {QString::fromUtf8(buildConfig::versionText), QString::fromUtf8(buildConfig::stage),
+            dbVersion, QString::fromUtf8(buildConfig::creditLine1),
+            QString::fromUtf8(buildConfig::creditLine2)};
+}
+
+QString text(const Info &info)
+{
+    return tr("Version ") + info.versionText + stageWord(info.stage) + u'.' + u'\n'
+        + tr("Database version: ") + info.dbVersion + u'\n'
+        + info.creditLine1 + u'\n'
+        + info.creditLine2 + QLatin1String("\n\n")
+        + tr("Icons by Oxygen Icons.") + QLatin1String("\n\n")
+        + tr("Using technology by SQLite.");
+}
+
+QString subheader()
+{
+#if defined(Q_OS_MACOS)
+    return tr("Time tracking software for macOS.");
+#elif defined(Q_OS_LINUX)
+    return tr("Time tracking software for Linux.");
+#elif defined(Q_OS_WIN)
+    return tr("Time tracking software for Windows.");
+#else
+    return tr("Time tracking software.");
+#endif
+}
+
+} // namespace aboutText

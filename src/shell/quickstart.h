@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The quick-start guide, a rich-text document in the resource folder.
+namespace quickStart {
+
+QString documentName();
+// Opens the guide with the system's default application; says so in a message within
+// `parent` when the document is missing or nothing opens it.
+void open(QWidget *parent, const QString &resourceFolder);
+void open(QWidget *parent);
+
+} // namespace quickStart

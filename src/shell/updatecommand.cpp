@@ -1,0 +1,149 @@
+#include "updatecommand.h"
+
+#include "restconnector.h"
+#include "updateservice.h"
+#include "urlopener.h"
+
+#include "config.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("updateCheck", text);
+}
+
+QString versionText()
+{
+    return QString::fromUtf8(buildConfig::versionText);
+}
+
+// Keeps a second check from starting while one waits or shows its answer.
+bool running = false;
+
+struct RunningGuard {
+    RunningGuard() { running = true; }
+    ~RunningGuard() { running = false; }
+};
+
+// Waiting for the answer, in a local event loop: the windows keep painting.
+QString askService(const updateService::Settings &settings)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    restConnector connector(settings.address, settings.credential, settings.timeoutMs);
+    QMap<QString, QString> fields = updateService::requestFields(versionText());
+    const QString body = connector.execCall(QStringLiteral("checkForUpdate"), fields);
+    QApplication::restoreOverrideCursor();
+    return body;
+}
+
+bool addressUsable(const QUrl &address, bool quiet, QWidget *parent)
+{
+    switch (updateService::checkAddress(address)) {
+    case updateService::AddressState::Usable:
+        return true;
+    case updateService::AddressState::Missing:
+        if (!quiet) {
+            cmnFunc::simpleMsg(tr("This build has no update service."),
+                               tr("This copy of Quorvel was built without the address of an "
+                                  "update service, so it cannot look for updates."),
+                               tr("OK"), parent);
+        }
+        return false;
+    case updateService::AddressState::Insecure:
+        if (!quiet) {
+            cmnFunc::simpleMsg(tr("The update service's address is not secure."),
+                               tr("Quorvel asks its update service only over https, and "
+                                  "\"%1\" is not such an address. Nothing was sent.")
+                                   .arg(address.toDisplayString()),
+                               tr("OK"), parent);
+        }
+        return false;
+    }
+    return false;
+}
+
+void offerUpdate(const updateService::Answer &answer, const QUrl &download)
+{
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Quorvel"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setText(tr("Update available for ") + answer.name);
+    box.setInformativeText(tr("An update is available for your version of Quorvel.") + QLatin1String("\n\n")
+                           + tr("What's new:") + u'\n' + answer.description + QLatin1String("\n\n")
+                           + tr("The new version: ") + answer.version + u'\n'
+                           + tr("Installed version: ") + versionText() + QLatin1String("\n\n")
+                           + tr("Do you want to download the newest version?"));
+    // The service's words are shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    QPushButton *downloadButton = box.addButton(tr("Download..."), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(downloadButton);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() != downloadButton)
+        return;
+    if (!urlOpener::open(download)) {
+        cmnFunc::simpleMsg(tr("The download page could not be opened."),
+                           tr("Please visit %1 in your web browser.").arg(download.toString()),
+                           tr("OK"), nullptr);
+    }
+}
+
+} // namespace
+
+void checkForUpdate(QWidget *parent, bool quiet)
+{
+    if (running)
+        return;
+    const RunningGuard guard;
+    const updateService::Settings settings = updateService::configured();
+    if (!addressUsable(settings.address, quiet, parent))
+        return;
+
+    QPointer<QWidget> owner(parent);
+    const QString body = askService(settings);
+    // The window may have closed while the check waited; then nobody is left to tell.
+    if (parent && !owner)
+        return;
+
+    // An HTML error page or a cut-off answer says as little as no answer at all.
+    const std::optional<updateService::Answer> answer = updateService::readAnswer(body);
+    if (!answer) {
+        if (!quiet) {
+            cmnFunc::simpleMsg(tr("Error connecting to the update service."),
+                               tr("An error occurred when Quorvel tried to connect to the "
+                                  "internet. Please try again later."),
+                               tr("OK"), parent);
+        }
+        return;
+    }
+    if (answer->noUpdate()) {
+        if (!quiet) {
+            cmnFunc::simpleMsg(tr("No updates found."),
+                               tr("No updates where found for Quorvel. Please check again later."),
+                               tr("OK"), parent);
+        }
+        return;
+    }
+    const std::optional<QUrl> download = updateService::downloadAddress(answer->downUrl);
+    if (!download) {
+        if (!quiet) {
+            cmnFunc::simpleMsg(tr("The update service sent an answer Quorvel cannot use."),
+                               tr("Its download address is not a web address. Please try "
+                                  "again later."),
+                               tr("OK"), parent);
+        }
+        return;
+    }
+    offerUpdate(*answer, *download);
+}
