@@ -175,6 +175,7 @@ private slots:
     void busyFileOffersRetryAndQuit_data();
     void busyFileOffersRetryAndQuit();
     void damagedFileIsOnlyRead();
+    void unreadableFileNamesTheCause();
     void currentRevisionGetsEmployeeIndex_data();
     void currentRevisionGetsEmployeeIndex();
 };
@@ -404,6 +405,28 @@ void tst_openstep::damagedFileIsOnlyRead()
     QVERIFY(app.quorvelDB.error().isSet);
     app.close();
     QCOMPARE(fileDigest(path), before);
+}
+
+void tst_openstep::unreadableFileNamesTheCause()
+{
+    // A folder where the data file should be: it exists but cannot be opened as a file.
+    TempDataFolder folder;
+    QVERIFY(QDir().mkpath(folder.dataFile()));
+    ModalDriver driver;
+    driver.expect([&](QWidget *dialog) {
+        const QString text = ModalDriver::textOf(dialog);
+        QVERIFY2(text.contains("cannot be read"), qPrintable(text));
+        QVERIFY2(text.contains("not allowed to open"), qPrintable(text));
+        QVERIFY2(text.contains("(14)"), qPrintable(text));
+        QVERIFY2(!text.contains("Move the file"), qPrintable(text));
+        QVERIFY2(!text.contains("not a Quorvel data file"), qPrintable(text));
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
+    Quorvel app;
+    QVERIFY(app.open());
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    QVERIFY(QFileInfo(folder.dataFile()).isDir());
 }
 
 void tst_openstep::currentRevisionGetsEmployeeIndex_data()
