@@ -49,8 +49,7 @@ QString cause(int code)
                   "permissions.");
     case Kind::InputOutput:
         return tr("The disk could not read or write the data file. Nothing was saved.");
-    case Kind::NotADatabase:
-        return tr("The file is not a Quorvel data file.");
+    case Kind::NotADatabase: // only met at start, where the file is then left alone
     case Kind::None:
     case Kind::Other:
         break;
