@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
 
     Quorvel quorvel;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &quorvel, &Quorvel::close);
-    quorvel.open();
+    if (!quorvel.open())
+        return 0;
 
     frmMain window(quorvel.quorvelDB);
     window.show();

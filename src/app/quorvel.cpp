@@ -1,14 +1,22 @@
 #include "quorvel.h"
 
 #include "data/cmnfunc.h"
+#include "data/datafile.h"
+#include "data/dbfault.h"
 #include "data/schema.h"
 #include "ui/messages.h"
+#include "ui/named.h"
 
 #include "config.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
 
 QString Quorvel::dataFolder()
 {
@@ -21,17 +29,35 @@ QString Quorvel::dataFilePath()
     return dataFolder() + u'/' + schema::fileName;
 }
 
-void Quorvel::open()
+bool Quorvel::open()
 {
     QDir().mkpath(dataFolder());
-    const QString path = dataFilePath();
-    const bool existed = QFileInfo::exists(path);
-    quorvelDB.setDatabaseFile(path);
-    if (!existed)
-        generateDB();
-    else if (!checkOwnFile())
-        return;
-    updateDB();
+    quorvelDB.setDatabaseFile(dataFilePath());
+    for (;;) {
+        dataFile::BusyWait wait(busyPatienceMs);
+        std::unique_ptr<QLabel> waiting;
+        Step step;
+        while ((step = openOnce()) == Step::Busy && wait.keepWaiting()) {
+            if (!waiting) {
+                waiting.reset(ui::named(new QLabel, "startWaiting"));
+                waiting->setWindowTitle(QStringLiteral("Quorvel"));
+                waiting->setMargin(20);
+                waiting->setText(tr("Waiting for the data file \"%1\":\nanother program is using it.")
+                                     .arg(QDir::toNativeSeparators(quorvelDB.databaseFile())));
+                waiting->show();
+            }
+            QEventLoop pause;
+            QTimer::singleShot(250, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        waiting.reset();
+        if (step == Step::Done)
+            return true;
+        if (!askRetryOrQuit()) {
+            quorvelDB.refuse();
+            return false;
+        }
+    }
 }
 
 void Quorvel::close()
@@ -39,60 +65,142 @@ void Quorvel::close()
     quorvelDB.close();
 }
 
-bool Quorvel::checkOwnFile()
+Quorvel::Step Quorvel::openOnce()
 {
-    if (!quorvelDB.openOrCreate())
-        return true; // nothing can be read or written anyway
-    // A file of every revision of this program has the Settings table; anything else is
-    // someone else's and must stay untouched.
-    if (quorvelDB.select(schema::selectDbVersion))
-        return true;
-    const DbError error = quorvelDB.error();
-    quorvelDB.refuse();
-    ui::messageBox(tr("The file \"%1\" is not a Quorvel data file and was left unchanged.\n\n"
-                      "SQLite reports: %2 (%3)\n\n"
-                      "Quorvel starts without data. Move the file away to start with a new one.")
-                       .arg(QDir::toNativeSeparators(quorvelDB.databaseFile()), error.message)
+    // An empty file holds nothing, for instance after a first start that never wrote.
+    const QFileInfo file(quorvelDB.databaseFile());
+    if (!file.exists() || file.size() == 0) {
+        if (!generateDB())
+            return Step::Done;
+    } else if (checkOwnFile() == Step::Busy) {
+        return Step::Busy;
+    }
+    if (quorvelDB.isRefused() || quorvelDB.isReadOnly())
+        return Step::Done;
+    return updateDB();
+}
+
+bool Quorvel::askRetryOrQuit()
+{
+    const QString retry = tr("Retry");
+    return ui::messageDialog(nullptr, QMessageBox::Warning,
+                             tr("Another program is using the data file \"%1\".")
+                                 .arg(QDir::toNativeSeparators(quorvelDB.databaseFile())),
+                             tr("Close the other program (or the other copy of Quorvel) and choose "
+                                "Retry, or choose Quit."),
+                             {retry, tr("Quit")})
+        == retry;
+}
+
+Quorvel::Step Quorvel::checkOwnFile()
+{
+    const dataFile::Inspection inspection = dataFile::inspect(quorvelDB);
+    const QString path = QDir::toNativeSeparators(quorvelDB.databaseFile());
+    const DbError &error = inspection.error;
+    switch (inspection.verdict) {
+    case dataFile::Inspection::Own:
+        return Step::Done;
+    case dataFile::Inspection::Busy:
+        quorvelDB.close();
+        return Step::Busy;
+    case dataFile::Inspection::Foreign:
+        // Someone else's file must stay untouched.
+        quorvelDB.refuse();
+        ui::messageBox(tr("The file \"%1\" is not a Quorvel data file and was left unchanged.\n\n"
+                          "SQLite reports: %2 (%3)\n\n"
+                          "Quorvel starts without data. Move the file away to start with a new one.")
+                           .arg(path, error.message)
+                           .arg(error.code));
+        return Step::Done;
+    case dataFile::Inspection::Damaged:
+        // Writing to a damaged file can make it worse; what can be read is still shown.
+        quorvelDB.makeReadOnly();
+        ui::messageBox(tr("The data file \"%1\" is damaged.\n\n%2\n\n"
+                          "Quorvel shows what can still be read and saves nothing to the file. "
+                          "Keep a copy of it and have it repaired or restored from a backup.")
+                           .arg(path, inspection.damage.isEmpty() ? error.message : inspection.damage));
+        return Step::Done;
+    case dataFile::Inspection::Failed:
+        break;
+    }
+    const QString cause = dbFault::cause(error.code);
+    ui::messageBox(tr("The data file \"%1\" cannot be read.\n\n%2\n\nSQLite reports: %3 (%4)")
+                       .arg(path, cause.isEmpty() ? tr("The reason is not known.") : cause, error.message)
                        .arg(error.code));
-    return false;
+    return Step::Done;
 }
 
-void Quorvel::reportCreationError()
+void Quorvel::reportCreationError(const DbError &error)
 {
-    const DbError &error = quorvelDB.error();
-    ui::messageBox(tr("Error creating file: ") + QString::number(error.code) + QStringLiteral("\n\n")
-                   + error.message);
+    QString text = tr("Error creating file: ") + QString::number(error.code) + QStringLiteral("\n\n")
+        + error.message;
+    const QString cause = dbFault::cause(error.code);
+    if (!cause.isEmpty())
+        text += QStringLiteral("\n\n") + cause;
+    ui::messageBox(text);
 }
 
-void Quorvel::generateDB()
+bool Quorvel::generateDB()
 {
-    if (!quorvelDB.openOrCreate())
-        return;
-    quorvelDB.execute(schema::createEmployees);
-    quorvelDB.execute(schema::createTimeTracking);
-    quorvelDB.execute(schema::createSettings);
-    quorvelDB.execute(schema::insertAdminPasswordPrefix
-                      + cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword))
-                      + QStringLiteral("')"));
-    if (quorvelDB.error().isSet)
-        reportCreationError();
-    else
+    const dataFile::Creation creation = dataFile::createAtomically(
+        quorvelDB.databaseFile(),
+        {schema::createEmployees, schema::createTimeTracking, schema::createSettings,
+         schema::insertAdminPasswordPrefix
+             + cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword))
+             + QStringLiteral("')")});
+    if (!creation.attempted)
+        return false; // the folder cannot be written: nothing to report, nothing to use
+    if (creation.error.isSet) {
+        reportCreationError(creation.error);
+        return false;
+    }
+    if (creation.created)
         ui::messageBox(tr("New Quorvel File created successfully!"));
+    return true;
 }
 
-void Quorvel::updateDB()
+Quorvel::Step Quorvel::updateDB()
 {
     if (!quorvelDB.openOrCreate())
-        return;
+        return Step::Done;
+    const QString version = cmnFunc::getDbVersion(quorvelDB);
+    if (version == schema::currentRevision) {
+        // Best effort: without the index the file works the same, only slower.
+        quorvelDB.execute(schema::createEmpIdIndex);
+        return Step::Done;
+    }
+    if (!version.isEmpty() && version != QLatin1String("1"))
+        return Step::Done; // a revision this program does not know stays untouched
+
+    // One transaction: an interrupted upgrade leaves the file at its old revision.
+    quorvelDB.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    if (quorvelDB.error().isSet) {
+        if (dbFault::classify(quorvelDB.error().code) == dbFault::Kind::Busy) {
+            quorvelDB.close();
+            return Step::Busy;
+        }
+        reportCreationError(quorvelDB.error());
+        return Step::Done;
+    }
     if (cmnFunc::getDbVersion(quorvelDB).isEmpty())
         updRev1();
-    if (cmnFunc::getDbVersion(quorvelDB) != QLatin1String("1"))
-        return;
+    if (cmnFunc::getDbVersion(quorvelDB) != QLatin1String("1")) {
+        quorvelDB.execute(QStringLiteral("COMMIT"));
+        return Step::Done;
+    }
     updRev2();
-    if (quorvelDB.error().isSet)
-        reportCreationError();
+    DbError error = quorvelDB.error();
+    quorvelDB.execute(schema::createEmpIdIndex);
+    quorvelDB.execute(QStringLiteral("COMMIT"));
+    if (!error.isSet && quorvelDB.error().isSet) {
+        error = quorvelDB.error();
+        quorvelDB.execute(QStringLiteral("ROLLBACK"));
+    }
+    if (error.isSet)
+        reportCreationError(error);
     else
         ui::messageBox(tr("Database updated to newest version."));
+    return Step::Done;
 }
 
 void Quorvel::updRev1()

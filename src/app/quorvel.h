@@ -17,18 +17,25 @@ public:
     static QString dataFilePath();
 
     // Open step: creates the folder and the file when missing and brings the file up to date.
-    void open();
+    // False when the person chose to quit because another program keeps the file busy.
+    bool open();
     // Close step: shuts the data file.
     void close();
 
     DbConnection quorvelDB;
+    // How long the start keeps trying a busy file before offering Retry and Quit.
+    int busyPatienceMs = 10000;
 
 private:
-    void generateDB();
-    void updateDB();
+    enum class Step { Done, Busy };
+    Step openOnce();
+    // False when the file could not be created.
+    bool generateDB();
+    Step updateDB();
     void updRev1();
     void updRev2();
-    // False, after telling the user, when the file is not a data file of this program.
-    bool checkOwnFile();
-    void reportCreationError();
+    // Done with the file usable as ours, or after telling the user why it is not.
+    Step checkOwnFile();
+    bool askRetryOrQuit();
+    void reportCreationError(const DbError &error);
 };

@@ -11,7 +11,7 @@ QString text(const QString &value)
 }
 } // namespace
 
-std::optional<EntryToClose> entryToClose(DbConnection &db, int entryId)
+std::optional<EntryToClose> entryToClose(DbConnection &db, qint64 entryId)
 {
     auto result = db.select(QStringLiteral("SELECT clock_in, clock_out FROM 'TimeTracking' WHERE id=")
                             + QString::number(entryId));
@@ -34,7 +34,7 @@ bool canEditTime(DbConnection &db)
         && result->column(QStringLiteral("value")).compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<StoredEntry> entryForEdit(DbConnection &db, int entryId)
+std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId)
 {
     auto result = db.select(
         QStringLiteral("SELECT desc, clock_in, clock_out, break, projects FROM 'TimeTracking' WHERE id=")
@@ -50,23 +50,26 @@ std::optional<StoredEntry> entryForEdit(DbConnection &db, int entryId)
     return entry;
 }
 
-DbError clockIn(DbConnection &db, int userId, const QString &moment)
+Written clockIn(DbConnection &db, int userId, const QString &moment)
 {
-    db.insertRecord(QStringLiteral("TimeTracking"),
-                    {{QStringLiteral("emp_id"), QString::number(userId)},
-                     {QStringLiteral("clock_in"), moment}});
-    return db.error();
+    // One statement, so a second copy cannot slip in between the look and the insert.
+    const QString id = QString::number(userId);
+    db.execute(QStringLiteral("INSERT INTO 'TimeTracking' (emp_id, clock_in) SELECT ?, ? WHERE NOT EXISTS "
+                              "(SELECT 1 FROM 'TimeTracking' WHERE id=(SELECT MAX(id) FROM 'TimeTracking' "
+                              "WHERE emp_id=?) AND (clock_out IS NULL OR clock_out=''))"),
+               {id, moment, id});
+    return {db.error(), db.rowsAffected() > 0};
 }
 
-DbError clockOut(DbConnection &db, int entryId, const QString &moment, const clockItem &item)
+Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item)
 {
     db.execute(QStringLiteral("UPDATE 'TimeTracking' SET clock_out=?, break=?, desc=?, projects=? WHERE id=")
-                   + QString::number(entryId),
+                   + QString::number(entryId) + QStringLiteral(" AND (clock_out IS NULL OR clock_out='')"),
                {moment, item.pause, text(item.givenInput), text(item.projects)});
-    return db.error();
+    return {db.error(), db.rowsAffected() > 0};
 }
 
-DbError updateEntry(DbConnection &db, int entryId, const clockItem &item)
+DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item)
 {
     db.execute(QStringLiteral("UPDATE 'TimeTracking' SET desc=?, clock_in=?, clock_out=?, break=?, "
                               "projects=? WHERE id=")

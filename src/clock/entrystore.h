@@ -17,7 +17,7 @@ struct EntryToClose {
     bool finished = false; // already closed, e.g. from another window
 };
 // None when no entry has that id.
-std::optional<EntryToClose> entryToClose(DbConnection &db, int entryId);
+std::optional<EntryToClose> entryToClose(DbConnection &db, qint64 entryId);
 
 // The default break offered at clock-out, in whole minutes.
 int defaultBreak(DbConnection &db);
@@ -33,13 +33,22 @@ struct StoredEntry {
     QString projects;
 };
 // None when no entry has that id.
-std::optional<StoredEntry> entryForEdit(DbConnection &db, int entryId);
+std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId);
 
-// Adds an open entry for the employee.
-DbError clockIn(DbConnection &db, int userId, const QString &moment);
-// Finishes the entry at `moment` with the editor's break, comment and projects.
-DbError clockOut(DbConnection &db, int entryId, const QString &moment, const clockItem &item);
+// The outcome of a clocking write.
+struct Written {
+    DbError error;
+    // False without an error when the file had changed meanwhile (another window or another
+    // computer clocked first), so nothing was written.
+    bool done = false;
+};
+
+// Adds an open entry for the employee, unless the employee's newest entry is open already.
+Written clockIn(DbConnection &db, int userId, const QString &moment);
+// Finishes the entry at `moment` with the editor's break, comment and projects, unless it has
+// been finished meanwhile.
+Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item);
 // Writes every value of an edited entry.
-DbError updateEntry(DbConnection &db, int entryId, const clockItem &item);
+DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item);
 
 } // namespace entryStore

@@ -6,6 +6,7 @@
 #include "account/accountcommands.h"
 #include "data/appclock.h"
 #include "data/dbconnection.h"
+#include "data/dbfault.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 #include "dialogs/changedialog.h"
@@ -141,24 +142,31 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
 void frmTimestamp::initiateUser(int id)
 {
+    std::optional<TimeRegistration> reg;
+    if (m_db.openOrCreate())
+        reg = timeEntries::load(m_db, id, {showProjects, showDescription});
+    // A read that fails (another program holding the file, for instance) keeps the last good
+    // list and name rather than blanking the window.
+    if (reg && !reg->entries && id == userID && m_listShown)
+        return;
     m_model->clear();
     toolClockOut->setEnabled(false);
-    if (!m_db.openOrCreate()) {
+    if (!reg) {
         showTotals(0, 0, 1);
         return;
     }
     userID = id;
-    const TimeRegistration reg = timeEntries::load(m_db, id, {showProjects, showDescription});
-    lblName->setText(reg.fullname + QLatin1String(" - Id: ") + QString::number(id));
-    setWindowTitle(tr("Time Registration for ") + reg.fullname);
-    if (!reg.entries) {
+    lblName->setText(reg->fullname + QLatin1String(" - Id: ") + QString::number(id));
+    setWindowTitle(tr("Time Registration for ") + reg->fullname);
+    if (!reg->entries) {
         showTotals(0, 0, 1);
         return;
     }
-    m_model->setEntries(*reg.entries, reg.roundingSteps);
-    newestID = reg.newestId;
+    m_model->setEntries(*reg->entries, reg->roundingSteps);
+    m_listShown = true;
+    newestID = reg->newestId;
     applyCommandState();
-    showTotals(reg.totalSteps, reg.totalBreakSteps, reg.roundingSteps);
+    showTotals(reg->totalSteps, reg->totalBreakSteps, reg->roundingSteps);
 }
 
 void frmTimestamp::applyCommandState()
@@ -187,10 +195,20 @@ void frmTimestamp::userClockIn()
 {
     if (!m_db.openOrCreate())
         return;
-    const DbError error = entryStore::clockIn(m_db, userID, getFullTime(true));
-    if (error.isSet)
-        ui::dbErrorMsg(error.code, this);
+    const entryStore::Written written = entryStore::clockIn(m_db, userID, getFullTime(true));
+    if (written.error.isSet) {
+        ui::dbErrorMsg(written.error.code, this);
+        // Reading now would only wait for the same lock again; the list is still right.
+        if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
+            return;
+    }
     initiateUser(userID);
+    if (!written.error.isSet && !written.done) {
+        cmnFunc::simpleMsg(tr("You are already clocked in."),
+                           tr("You were clocked in from another window or another computer. The list "
+                              "now shows your current entries."),
+                           tr("OK"), this);
+    }
 }
 
 void frmTimestamp::userClockOut()
@@ -211,10 +229,20 @@ void frmTimestamp::userClockOut()
     if (item.isCanceled)
         return;
     // The moment of confirming, not the one the editor showed.
-    const DbError error = entryStore::clockOut(m_db, newestID, getFullTime(true), item);
-    if (error.isSet)
-        ui::dbErrorMsg(error.code, this);
+    const entryStore::Written written = entryStore::clockOut(m_db, newestID, getFullTime(true), item);
+    if (written.error.isSet) {
+        ui::dbErrorMsg(written.error.code, this);
+        if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
+            return;
+    }
     initiateUser(userID);
+    if (!written.error.isSet && !written.done) {
+        cmnFunc::simpleMsg(tr("This entry was already clocked out."),
+                           tr("It was clocked out in another window or on another computer while the "
+                              "editor was open, so your break and comment were not saved. The list now "
+                              "shows the entry as stored."),
+                           tr("OK"), this);
+    }
 }
 
 void frmTimestamp::lstTimeTracking_DoubleClick()
@@ -225,7 +253,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    const int entryId = int(numbers::numberValue(m_model->cell(row, TimeEntriesModel::Id)));
+    const qint64 entryId = m_model->entry(row).id;
     if (m_model->cell(row, TimeEntriesModel::Out).isEmpty()) {
         cmnFunc::simpleMsg(tr("Cannot edit this item."),
                            tr("The item is not clocked out yet. Clock out before you edit."), tr("OK"),

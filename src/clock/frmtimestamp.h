@@ -25,7 +25,7 @@ public:
     QString getFullTime(bool sqlForm) const;
 
     int userID = 0;
-    int newestID = 0;
+    qint64 newestID = 0;
     bool showProjects = true;
     bool showDescription = true;
 
@@ -73,4 +73,5 @@ private:
     DbConnection &m_db;
     TimeEntriesModel *m_model;
     bool m_opened = false;
+    bool m_listShown = false;
 };

@@ -3,6 +3,7 @@
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
 #include "data/hours.h"
+#include "data/inrange.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 
@@ -64,7 +65,8 @@ QString projectsPart(const QString &projects, const QHash<int, QString> &names)
     for (QStringView piece : QStringView(projects).split(u';')) {
         if (piece.isEmpty())
             continue;
-        part += names.value(int(numbers::numberValue(piece.toString())));
+        if (const auto id = inRange::whole<int>(numbers::numberValue(piece.toString())))
+            part += names.value(*id);
         part += QLatin1String(", ");
     }
     if (part.isEmpty())
@@ -99,11 +101,9 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
 
     QVector<TimeEntry> entries;
     LocalSeconds localSeconds;
-    QString lastId;
     for (; !r->eof(); r->moveNext()) {
         TimeEntry e;
-        lastId = r->column(cId);
-        e.id = qint64(numbers::numberValue(lastId));
+        e.id = r->value(cId).toLongLong();
         sqlDateTime::parse(r->column(cIn), e.inDate, e.inTime);
         e.breakText = r->column(cBreak);
         const QString out = r->column(cOut);
@@ -126,7 +126,7 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
             e.projectsAndComments += r->column(cDesc);
         entries.append(std::move(e));
     }
-    reg.newestId = int(numbers::numberValue(lastId));
+    reg.newestId = entries.isEmpty() ? 0 : entries.constLast().id;
     reg.entries = std::move(entries);
     return reg;
 }

@@ -35,7 +35,7 @@ struct TimeRegistration {
     std::optional<QVector<TimeEntry>> entries;
     qint64 totalSteps = 0;
     qint64 totalBreakSteps = 0;
-    int newestId = 0;
+    qint64 newestId = 0;
 };
 
 namespace timeEntries {

@@ -67,7 +67,10 @@ bool DbConnection::openOrCreate()
         return true;
     db.setDatabaseName(m_path);
     // A second running copy waits briefly for a lock instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+    if (m_readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
     if (!db.open()) {
         noteError(db.lastError());
         return false;
@@ -96,10 +99,12 @@ bool DbConnection::run(QSqlQuery &query, const QString &sql, const QVariantList 
 
 void DbConnection::execute(const QString &sql, const QVariantList &values)
 {
+    m_rowsAffected = 0;
     if (!openOrCreate())
         return;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    run(query, sql, values);
+    if (run(query, sql, values))
+        m_rowsAffected = query.numRowsAffected();
 }
 
 std::optional<DbResult> DbConnection::select(const QString &sql, const QVariantList &values)
@@ -160,6 +165,12 @@ void DbConnection::refuse()
 {
     close();
     m_refused = true;
+}
+
+void DbConnection::makeReadOnly()
+{
+    close();
+    m_readOnly = true;
 }
 
 void DbConnection::noteError(const QSqlError &error)

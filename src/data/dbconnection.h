@@ -55,6 +55,8 @@ public:
     // connection cannot be used, including after it has been refused.
     bool openOrCreate();
     void execute(const QString &sql, const QVariantList &values = {});
+    // Rows the last successful execute inserted, changed or deleted; 0 after a failure.
+    qint64 rowsAffected() const { return m_rowsAffected; }
     std::optional<DbResult> select(const QString &sql, const QVariantList &values = {});
     void insertRecord(const QString &table, const Record &record);
     const DbError &error() const { return m_error; }
@@ -66,6 +68,12 @@ public:
     // Marks the file as not ours: from now on openOrCreate fails and nothing is written.
     void refuse();
     bool isRefused() const { return m_refused; }
+    // Reopens the file for reading only: every later write fails and the file stays as it is.
+    void makeReadOnly();
+    bool isReadOnly() const { return m_readOnly; }
+
+    // How long a statement waits for another program's lock before failing.
+    static constexpr int busyTimeoutMs = 2000;
 
 private:
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &values);
@@ -75,4 +83,6 @@ private:
     QString m_path;
     DbError m_error;
     bool m_refused = false;
+    bool m_readOnly = false;
+    qint64 m_rowsAffected = 0;
 };

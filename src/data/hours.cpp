@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hours {
@@ -18,8 +19,10 @@ EntrySteps entrySteps(qint64 seconds, const QString &breakText, int steps)
 {
     EntrySteps result;
     if (!breakText.isEmpty()) {
-        const double minutes = numbers::numberValue(breakText);
-        if (minutes == std::floor(minutes) && std::fabs(minutes) < 1e12)
+        // A stored break beyond any real one is held where the totals cannot overflow.
+        const double read = numbers::numberValue(breakText);
+        const double minutes = std::isnan(read) ? 0 : std::clamp(read, -maxBreakMinutes, maxBreakMinutes);
+        if (minutes == std::floor(minutes))
             result.breaks = numbers::roundRatio(qint64(minutes) * steps, 60);
         else
             result.breaks = qint64(numbers::roundHalfAway(minutes / 60 * steps));

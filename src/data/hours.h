@@ -15,6 +15,10 @@ struct EntrySteps {
     qint64 breaks = 0; // break × R, rounded
 };
 
+// The largest break an entry counts, in minutes (about 1900 years); a stored value beyond it
+// counts as this much.
+inline constexpr double maxBreakMinutes = 1e9;
+
 // seconds: from clock-in to clock-out (negative when out lies before in);
 // breakText: the stored break in minutes, empty when none.
 EntrySteps entrySteps(qint64 seconds, const QString &breakText, int steps);

@@ -36,6 +36,12 @@ inline const QString rev2Statements[] = {
     QStringLiteral("UPDATE 'Settings' SET value='2' WHERE setting='dbVersion'"),
 };
 
+// Every file at the current revision gets it: the entry list is read by employee. Older
+// copies of the program read and write such a file as before.
+inline const QString createEmpIdIndex = QStringLiteral(
+    "CREATE INDEX IF NOT EXISTS [TimeTracking_emp_id] ON [TimeTracking] ([emp_id])");
+inline const QString currentRevision = QStringLiteral("2");
+
 inline const QString selectDbVersion =
     QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'dbVersion'");
 

@@ -22,11 +22,14 @@ QString format(const QDateTime &moment)
 
 bool parse(QStringView text, QDate &date, QTime &time)
 {
-    if (text.size() < 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' '
-        || text[13] != u':' || text[16] != u':')
+    // Other tools write a moment without its seconds; it reads as the full minute.
+    const bool minuteForm = text.size() == 16;
+    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' '
+        || text[13] != u':' || (!minuteForm && (text.size() < 19 || text[16] != u':')))
         return false;
     const int y = digits(text, 0, 4), mo = digits(text, 5, 2), d = digits(text, 8, 2);
-    const int h = digits(text, 11, 2), mi = digits(text, 14, 2), s = digits(text, 17, 2);
+    const int h = digits(text, 11, 2), mi = digits(text, 14, 2);
+    const int s = minuteForm ? 0 : digits(text, 17, 2);
     if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0)
         return false;
     date = QDate(y, mo, d);

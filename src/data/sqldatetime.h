@@ -9,7 +9,8 @@
 namespace sqlDateTime {
 
 QString format(const QDateTime &moment);
-// Reads the fixed-width digits directly (no format string); false on anything else.
+// Reads the fixed-width digits directly (no format string); the form without seconds
+// ("yyyy-MM-dd HH:mm") reads as second 0. False on anything else.
 bool parse(QStringView text, QDate &date, QTime &time);
 
 } // namespace sqlDateTime

@@ -163,10 +163,18 @@ void changeDialog::btnOK_Action()
     fields.outText = cboOut->currentText();
     fields.breakText = cboBreak->currentText();
     fields.comment = txtInput->toPlainText();
+    fields.timesEditable = cboIn->isEnabled();
     for (int i = 0; i < chlProjects->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = chlProjects->topLevelItem(i);
         if (row->checkState(0) == Qt::Checked)
             fields.checkedIds << row->text(1);
+    }
+    if (!entryForm::breakInRange(fields.breakText)) {
+        cmnFunc::simpleMsg(tr("Break out of range!"),
+                           tr("The break should be a number of minutes between -2147483648 and "
+                              "2147483647."),
+                           tr("OK"), this);
+        return;
     }
     const auto item = entryForm::accept(fields);
     if (!item) {

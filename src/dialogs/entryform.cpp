@@ -1,6 +1,7 @@
 #include "entryform.h"
 
 #include "data/dbconnection.h"
+#include "data/inrange.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 
@@ -54,6 +55,11 @@ int wholeNumber(const QString &text)
     return int(value);
 }
 
+bool breakInRange(const QString &text)
+{
+    return inRange::whole<int>(numbers::numberValue(text)).has_value();
+}
+
 QString projectsList(const QStringList &ids)
 {
     QString list;
@@ -83,20 +89,26 @@ QVector<ProjectChoice> projectChoices(DbConnection &db, const QString &projects)
 
 std::optional<clockItem> accept(const Fields &fields)
 {
-    const auto in = parseTimeOfDay(fields.inText);
-    const auto out = parseTimeOfDay(fields.outText);
-    if (!in || !out)
-        return std::nullopt;
-    const auto momentIn = formMoment(fields.sqlDateIn, *in);
-    const auto momentOut = formMoment(fields.sqlDateOut, *out);
-    if (!momentIn || !momentOut)
-        return std::nullopt;
-
     clockItem item;
+    if (fields.timesEditable) {
+        const auto in = parseTimeOfDay(fields.inText);
+        const auto out = parseTimeOfDay(fields.outText);
+        if (!in || !out)
+            return std::nullopt;
+        const auto momentIn = formMoment(fields.sqlDateIn, *in);
+        const auto momentOut = formMoment(fields.sqlDateOut, *out);
+        if (!momentIn || !momentOut)
+            return std::nullopt;
+        item.sqlDateIn = *momentIn;
+        item.sqlDateOut = *momentOut;
+    } else {
+        // Nobody could change them, so nothing is read from them: a stored moment that does not
+        // read back must not block clocking out or saving the rest of the entry.
+        item.sqlDateIn = fields.sqlDateIn;
+        item.sqlDateOut = fields.sqlDateOut;
+    }
     item.isCanceled = false;
     item.givenInput = fields.comment;
-    item.sqlDateIn = *momentIn;
-    item.sqlDateOut = *momentOut;
     item.pause = wholeNumber(fields.breakText);
     item.projects = projectsList(fields.checkedIds);
     return item;

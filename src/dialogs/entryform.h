@@ -32,6 +32,8 @@ QString timeFieldText(const QString &sqlDateTime);
 
 // The number value of a text as a whole number, truncated and kept within int's range.
 int wholeNumber(const QString &text);
+// Whether a typed break fits the stored whole minutes without being cut.
+bool breakInRange(const QString &text);
 
 // Each id followed by ";", in the given order; empty when none.
 QString projectsList(const QStringList &ids);
@@ -56,6 +58,8 @@ struct Fields {
     QString breakText;
     QString comment;
     QStringList checkedIds; // in the order of the list
+    // With the time fields disabled the given moments are kept as they are, readable or not.
+    bool timesEditable = true;
 };
 
 // The item OK returns; none when a time is wrong or a moment cannot be formed.

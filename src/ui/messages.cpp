@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "data/dbfault.h"
+
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -20,7 +22,9 @@ QString dbErrorText(int code)
 
 void dbErrorMsg(int code, QWidget *parent)
 {
-    cmnFunc::simpleMsg(dbErrorText(code), QString(), QCoreApplication::translate("ui", "OK"), parent);
+    // The number alone means nothing to most people; a known cause is said in words below it.
+    cmnFunc::simpleMsg(dbErrorText(code), dbFault::cause(code), QCoreApplication::translate("ui", "OK"),
+                       parent);
 }
 
 void messageBox(const QString &text)

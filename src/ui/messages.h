@@ -14,7 +14,8 @@ void simpleMsg(const QString &message, const QString &explanation, const QString
 namespace ui {
 // "Database Error: " and SQLite's code, the one text every failed statement is reported with.
 QString dbErrorText(int code);
-// That text in the message dialog with OK, within the parent window.
+// That text in the message dialog with OK, within the parent window, with the cause in words
+// where the code names one (a busy, damaged or full disk file, for instance).
 void dbErrorMsg(int code, QWidget *parent);
 // The application-modal alert with a text and OK.
 void messageBox(const QString &text);

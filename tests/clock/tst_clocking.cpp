@@ -59,7 +59,7 @@ private slots:
     void clockOutCancelled();
     void clockOutWithoutEntriesDoesNothing();
     void clockOutOfEntryClosedElsewhereWritesNothing();
-    void onlyTheNewestOpenEntryIsClosed();
+    void staleWindowOpensNoSecondEntry();
     void editFinishedEntry_data();
     void editFinishedEntry();
     void editCancelledWritesNothing();
@@ -294,31 +294,36 @@ void tst_clocking::clockOutOfEntryClosedElsewhereWritesNothing()
     QCOMPARE(commands(), QList<bool>({true, true, false, false}));
 }
 
-void tst_clocking::onlyTheNewestOpenEntryIsClosed()
+void tst_clocking::staleWindowOpensNoSecondEntry()
 {
     frmTimestamp stale(*m_db);
     stale.setAttribute(Qt::WA_DeleteOnClose, false);
     stale.initiateUser(1);
     m_window->userClockIn();
     m_clock->advance(60);
-    // The second window still shows the employee clocked out and may clock in again.
+    // The second window still shows the employee clocked out; its clock-in adds nothing and
+    // shows the entry that is open.
     QVERIFY(stale.toolClockIn->isEnabled());
+    m_driver->expectMessage("You are already clocked in.", "OK");
     stale.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QCOMPARE(fixtures::rows(m_path, "SELECT clock_in, clock_out FROM TimeTracking ORDER BY id"),
+             QList<QStringList>({{"2014-12-30 08:00:05", "<NULL>"}}));
+    QCOMPARE(stale.entries()->rowCount(), 1);
+    QVERIFY(!stale.toolClockIn->isEnabled());
+    QVERIFY(stale.toolClockOut->isEnabled());
+
     m_clock->advance(3600);
     m_driver->expect([](QWidget *w) {
         auto *dialog = editor(w);
         QVERIFY(dialog);
-        QCOMPARE(dialog->cboIn->currentText(), QString("08:01"));
+        QCOMPARE(dialog->cboIn->currentText(), QString("08:00"));
         dialog->btnOK->click();
     });
     stale.toolClockOut->trigger();
     QUORVEL_VERIFY_DRIVER(*m_driver);
-
     QCOMPARE(fixtures::rows(m_path, "SELECT clock_in, clock_out FROM TimeTracking ORDER BY id"),
-             QList<QStringList>({{"2014-12-30 08:00:05", "<NULL>"},
-                                 {"2014-12-30 08:01:05", "2014-12-30 09:01:05"}}));
-    QCOMPARE(stale.entries()->rowCount(), 2);
-    QCOMPARE(stale.entries()->cell(0, TimeEntriesModel::Hours), QString("0"));
+             QList<QStringList>({{"2014-12-30 08:00:05", "2014-12-30 09:01:05"}}));
     QVERIFY(stale.toolClockIn->isEnabled());
 }
 

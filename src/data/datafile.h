@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dbconnection.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+// Making a new data file and judging an existing one before anything is written to it.
+namespace dataFile {
+
+struct Creation {
+    bool attempted = false; // false when not even a temporary file could be made there
+    bool created = false;   // the finished file now stands at the path
+    DbError error;          // the first statement that failed, if any
+};
+// Runs the statements in order on a temporary file in the same folder and only then moves
+// it to `path`, so an interruption leaves either no file or a complete one. A file that
+// appeared at `path` meanwhile is kept and the new one dropped; an empty one is replaced.
+Creation createAtomically(const QString &path, const QStringList &statements);
+
+struct Inspection {
+    enum Verdict {
+        Own,     // holds this program's tables and passed the quick check
+        Foreign, // not a database, or another program's database
+        Busy,    // another program holds a lock; nothing is known yet
+        Damaged, // readable in part; must not be written
+        Failed,  // cannot be read for another reason (disk, permissions)
+    };
+    Verdict verdict = Failed;
+    DbError error;  // what SQLite or the layout check said
+    QString damage; // the quick check's findings for a damaged file
+};
+// Reads only: the layout of the tables this program relies on, then SQLite's quick check.
+Inspection inspect(DbConnection &db);
+
+// How long the start keeps trying a file that another program holds before asking.
+class BusyWait {
+public:
+    explicit BusyWait(qint64 patienceMs) : m_patienceMs(patienceMs) { m_timer.start(); }
+    bool keepWaiting() const { return m_timer.elapsed() < m_patienceMs; }
+
+private:
+    QElapsedTimer m_timer;
+    qint64 m_patienceMs;
+};
+
+} // namespace dataFile

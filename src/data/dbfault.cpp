@@ -1,0 +1,60 @@
+#include "dbfault.h"
+
+#include <QCoreApplication>
+
+namespace dbFault {
+
+Kind classify(int code)
+{
+    switch (code) {
+    case 0:
+        return Kind::None;
+    case 5:
+    case 6:
+        return Kind::Busy;
+    case 26:
+        return Kind::NotADatabase;
+    case 11:
+        return Kind::Damaged;
+    case 13:
+        return Kind::DiskFull;
+    case 8:
+        return Kind::ReadOnly;
+    case 3:
+    case 14:
+    case 23:
+        return Kind::NoAccess;
+    case 10:
+        return Kind::InputOutput;
+    default:
+        return Kind::Other;
+    }
+}
+
+QString cause(int code)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("dbFault", text); };
+    switch (classify(code)) {
+    case Kind::Busy:
+        return tr("Another program is using the data file. Nothing was saved; try again in a moment.");
+    case Kind::Damaged:
+        return tr("The data file is damaged. Nothing was saved. Keep a copy of the file and have it "
+                  "repaired or restored from a backup.");
+    case Kind::DiskFull:
+        return tr("The disk is full. Nothing was saved. Free some space and try again.");
+    case Kind::ReadOnly:
+        return tr("The data file can only be read, so nothing was saved.");
+    case Kind::NoAccess:
+        return tr("Quorvel is not allowed to open or change the data file. Check the file's "
+                  "permissions.");
+    case Kind::InputOutput:
+        return tr("The disk could not read or write the data file. Nothing was saved.");
+    case Kind::NotADatabase: // only met at start, where the file is then left alone
+    case Kind::None:
+    case Kind::Other:
+        break;
+    }
+    return {};
+}
+
+} // namespace dbFault

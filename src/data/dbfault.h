@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What a failed statement means for the person at the computer, by SQLite's primary code.
+namespace dbFault {
+
+enum class Kind {
+    None,
+    Busy,         // another program holds a lock for now (5, 6)
+    NotADatabase, // the file is no SQLite database at all (26)
+    Damaged,      // the database file is malformed (11)
+    DiskFull,     // 13
+    ReadOnly,     // the file may only be read (8)
+    NoAccess,     // permission or opening refused (3, 14, 23)
+    InputOutput,  // the disk failed to read or write (10)
+    Other,
+};
+
+Kind classify(int code);
+// The cause in plain words; empty for codes without a cause worth explaining.
+QString cause(int code);
+
+} // namespace dbFault

@@ -1,0 +1,329 @@
+// Entries the file holds in unusual shapes and writes that fail: large ids, moments without
+// seconds, huge numbers, a busy file and a damaged one, through the real window and editor.
+#include "clock/frmtimestamp.h"
+#include "clock/timeentriesmodel.h"
+#include "data/dbconnection.h"
+#include "data/hours.h"
+#include "data/inrange.h"
+#include "data/sqldatetime.h"
+#include "dialogs/changedialog.h"
+
+#include "support/fixedclock.h"
+#include "support/fixtures.h"
+#include "support/modaldriver.h"
+#include "support/tempdatafolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+changeDialog *editor(QWidget *w)
+{
+    auto *dialog = qobject_cast<changeDialog *>(w);
+    if (!dialog)
+        qWarning("expected the entry editor, saw \"%s\"", qPrintable(ModalDriver::textOf(w)));
+    return dialog;
+}
+} // namespace
+
+class tst_entryfaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void largeEntryIdsClockOut_data();
+    void largeEntryIdsClockOut();
+    void unreadableClockInStillClocksOut_data();
+    void unreadableClockInStillClocksOut();
+    void minuteFormReads();
+    void typedBreakTooLargeIsRefused();
+    void storedHugeBreakStaysInRange_data();
+    void storedHugeBreakStaysInRange();
+    void wholeNumbersOnlyWhenInRange_data();
+    void wholeNumbersOnlyWhenInRange();
+    void failedWriteKeepsTheWindow();
+    void damageDuringUseIsNamed();
+
+private:
+    void reopen();
+
+    std::unique_ptr<TempDataFolder> m_folder;
+    std::unique_ptr<DbConnection> m_db;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<frmTimestamp> m_window;
+    std::unique_ptr<ModalDriver> m_driver;
+    QString m_path;
+};
+
+void tst_entryfaults::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_entryfaults::init()
+{
+    m_folder = std::make_unique<TempDataFolder>();
+    m_path = m_folder->home() + "/t.qvf";
+    fixtures::buildFromScript("current", m_path);
+    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
+    m_db = std::make_unique<DbConnection>();
+    m_db->setDatabaseFile(m_path);
+    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2014, 12, 30), QTime(16, 30, 0)));
+    m_driver = std::make_unique<ModalDriver>();
+    reopen();
+}
+
+void tst_entryfaults::cleanup()
+{
+    m_driver.reset();
+    m_window.reset();
+    m_clock.reset();
+    m_db.reset();
+    m_folder.reset();
+}
+
+void tst_entryfaults::reopen()
+{
+    m_window = std::make_unique<frmTimestamp>(*m_db);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_window->initiateUser(1);
+}
+
+void tst_entryfaults::largeEntryIdsClockOut_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::newRow("above 2^31") << qint64(2147483653);
+    QTest::newRow("above 2^53, odd") << qint64(9007199254740993);
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max();
+}
+
+void tst_entryfaults::largeEntryIdsClockOut()
+{
+    QFETCH(qint64, id);
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (id, emp_id, clock_in) VALUES (?, 1, '2014-12-30 08:00:00')",
+                   {id});
+    reopen();
+    QCOMPARE(m_window->newestID, id);
+    QVERIFY(m_window->toolClockOut->isEnabled());
+    m_driver->expect([](QWidget *w) {
+        auto *dialog = editor(w);
+        QVERIFY(dialog);
+        dialog->btnOK->click();
+    });
+    m_window->toolClockOut->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QCOMPARE(fixtures::rows(m_path, "SELECT id, clock_out FROM TimeTracking"),
+             QList<QStringList>({{QString::number(id), "2014-12-30 16:30:00"}}));
+    QVERIFY(m_window->toolClockIn->isEnabled());
+}
+
+void tst_entryfaults::unreadableClockInStillClocksOut_data()
+{
+    QTest::addColumn<QString>("clockIn");
+    QTest::addColumn<QString>("inField"); // what the disabled time field shows
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("without seconds") << "2014-12-30 08:00" << "08:00" << "8";
+    QTest::newRow("not a moment") << "morning" << "" << "-0.5";
+}
+
+void tst_entryfaults::unreadableClockInStillClocksOut()
+{
+    QFETCH(QString, clockIn);
+    QFETCH(QString, inField);
+    QFETCH(QString, hours);
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in) VALUES (1, ?)", {clockIn});
+    reopen();
+    m_driver->expect([&](QWidget *w) {
+        auto *dialog = editor(w);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->cboIn->isEnabled());
+        QCOMPARE(dialog->cboIn->currentText(), inField);
+        dialog->btnOK->click();
+    });
+    m_window->toolClockOut->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QCOMPARE(m_driver->seen().size(), 1); // no "Time format error!"
+    QCOMPARE(fixtures::rows(m_path, "SELECT clock_in, clock_out, break FROM TimeTracking"),
+             QList<QStringList>({{clockIn, "2014-12-30 16:30:00", "30"}}));
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Hours), hours);
+    QVERIFY(m_window->toolClockIn->isEnabled());
+}
+
+void tst_entryfaults::minuteFormReads()
+{
+    QDate date;
+    QTime time;
+    QVERIFY(sqlDateTime::parse(u"2014-12-30 08:07", date, time));
+    QCOMPARE(date, QDate(2014, 12, 30));
+    QCOMPARE(time, QTime(8, 7, 0));
+    for (const char *wrong : {"2014-12-30 08:0", "2014-12-30 08:07:", "2014-12-30 08:07:5", "2014-12-30 0807"})
+        QVERIFY2(!sqlDateTime::parse(QString(wrong), date, time), wrong);
+    QVERIFY(sqlDateTime::parse(u"2014-12-30 08:07:09", date, time));
+    QCOMPARE(time, QTime(8, 7, 9));
+}
+
+void tst_entryfaults::typedBreakTooLargeIsRefused()
+{
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in) VALUES (1, '2014-12-30 08:00:00')");
+    reopen();
+    m_driver->expect([](QWidget *w) {
+        auto *dialog = editor(w);
+        QVERIFY(dialog);
+        dialog->cboBreak->setCurrentText("3000000000");
+        // Queued: the message it brings must come up in the driver's own turn.
+        QMetaObject::invokeMethod(dialog->btnOK, &QAbstractButton::click, Qt::QueuedConnection);
+    });
+    m_driver->expect([](QWidget *w) {
+        const QString text = ModalDriver::textOf(w);
+        QVERIFY2(text.contains("Break out of range!"), qPrintable(text));
+        QVERIFY(ModalDriver::press(w, "OK"));
+    });
+    // Back in the editor, still open, with the break as typed.
+    m_driver->expect([](QWidget *w) {
+        auto *dialog = editor(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->cboBreak->currentText(), QString("3000000000"));
+        dialog->cboBreak->setCurrentText("2147483647");
+        dialog->btnOK->click();
+    });
+    m_window->toolClockOut->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QCOMPARE(fixtures::scalar(m_path, "SELECT break FROM TimeTracking"), QString("2147483647"));
+}
+
+void tst_entryfaults::storedHugeBreakStaysInRange_data()
+{
+    QTest::addColumn<QString>("breakText");
+    QTest::addColumn<qint64>("breaks");
+    const qint64 most = 2000000000 / 60; // the largest break counted, in half hours
+    QTest::newRow("301 digits") << QString("1" + QString(300, '0')) << most;
+    QTest::newRow("negative, 301 digits") << QString("-1" + QString(300, '0')) << -most;
+    QTest::newRow("just below the limit") << QString("999999999") << qint64(33333333);
+    QTest::newRow("an ordinary break") << QString("30") << qint64(1);
+}
+
+void tst_entryfaults::storedHugeBreakStaysInRange()
+{
+    QFETCH(QString, breakText);
+    QFETCH(qint64, breaks);
+    const hours::EntrySteps steps = hours::entrySteps(8 * 3600, breakText, 2);
+    QCOMPARE(steps.breaks, breaks);
+    QCOMPARE(steps.net, 16 - breaks);
+}
+
+void tst_entryfaults::wholeNumbersOnlyWhenInRange_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fitsInt");
+    QTest::addColumn<bool>("fitsInt64");
+    QTest::newRow("2^31 - 1") << 2147483647.0 << true << true;
+    QTest::newRow("2^31") << 2147483648.0 << false << true;
+    QTest::newRow("-2^31") << -2147483648.0 << true << true;
+    QTest::newRow("-2^31 - 1") << -2147483649.0 << false << true;
+    QTest::newRow("2^63") << 9223372036854775808.0 << false << false;
+    QTest::newRow("1e300") << 1e300 << false << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << false;
+    QTest::newRow("-2.9") << -2.9 << true << true;
+}
+
+void tst_entryfaults::wholeNumbersOnlyWhenInRange()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fitsInt);
+    QFETCH(bool, fitsInt64);
+    QCOMPARE(inRange::whole<int>(value).has_value(), fitsInt);
+    QCOMPARE(inRange::whole<qint64>(value).has_value(), fitsInt64);
+    if (fitsInt)
+        QCOMPARE(double(*inRange::whole<int>(value)), std::trunc(value));
+}
+
+void tst_entryfaults::failedWriteKeepsTheWindow()
+{
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break) "
+                           "VALUES (1, '2014-12-29 08:00:00', '2014-12-29 16:00:00', 30)");
+    reopen();
+    const QString name = m_window->lblName->text();
+    const QString totals = m_window->lblStatus->text();
+    QVERIFY(name.startsWith("Anna Berg"));
+
+    // Another program holds the file for the whole attempt.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(m_path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+        QElapsedTimer sinceOk;
+        m_driver->expect([&](QWidget *w) {
+            const QString text = ModalDriver::textOf(w);
+            QVERIFY2(text.startsWith("Database Error: 5"), qPrintable(text));
+            QVERIFY2(text.contains("Another program is using the data file"), qPrintable(text));
+            sinceOk.start();
+            QVERIFY(ModalDriver::press(w, "OK"));
+        });
+        m_window->toolClockIn->trigger();
+        const qint64 frozenMs = sinceOk.elapsed();
+        QUORVEL_VERIFY_DRIVER(*m_driver);
+        QVERIFY2(frozenMs < DbConnection::busyTimeoutMs, qPrintable(QString::number(frozenMs)));
+        QCOMPARE(m_window->lblName->text(), name);
+        QCOMPARE(m_window->entries()->rowCount(), 1);
+        QCOMPARE(m_window->lblStatus->text(), totals);
+        QVERIFY(m_window->toolClockIn->isEnabled());
+
+        // A rebuild while the file is still held keeps the last good list too.
+        m_window->initiateUser(1);
+        QCOMPARE(m_window->lblName->text(), name);
+        QCOMPARE(m_window->entries()->rowCount(), 1);
+        QVERIFY(QSqlQuery(other).exec("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    // Once the file is free the same command works.
+    m_window->toolClockIn->trigger();
+    QCOMPARE(m_window->entries()->rowCount(), 2);
+    QVERIFY(m_window->toolClockOut->isEnabled());
+}
+
+void tst_entryfaults::damageDuringUseIsNamed()
+{
+    for (int i = 0; i < 3; ++i)
+        fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out) "
+                               "VALUES (1, '2014-12-29 08:00:00', '2014-12-29 16:00:00')");
+    reopen();
+    const qint64 page = fixtures::scalar(m_path, "PRAGMA page_size").toLongLong();
+    const qint64 root = fixtures::scalar(m_path, "SELECT rootpage FROM sqlite_master WHERE name='TimeTracking'")
+                            .toLongLong();
+    {
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((root - 1) * page));
+        QCOMPARE(f.write(QByteArray(64, '\x7f')), qint64(64));
+    }
+    // Nothing held in memory hides the damage.
+    m_db->close();
+    m_driver->expect([](QWidget *w) {
+        const QString text = ModalDriver::textOf(w);
+        QVERIFY2(text.startsWith("Database Error: 11"), qPrintable(text));
+        QVERIFY2(text.contains("The data file is damaged"), qPrintable(text));
+        QVERIFY(ModalDriver::press(w, "OK"));
+    });
+    m_window->toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    // The list read before the damage stays.
+    QCOMPARE(m_window->entries()->rowCount(), 3);
+}
+
+QTEST_MAIN(tst_entryfaults)
+#include "tst_entryfaults.moc"

@@ -1,0 +1,102 @@
+// A second copy of the program for tests that need two processes on one data file. It runs
+// the real open step and the real time registration window, answering their dialogs itself.
+//
+//   quorvel_testhelper create <n>              open step; killed at SQLite's n-th statement
+//   quorvel_testhelper clockin <file> <id> <moment>
+//   quorvel_testhelper clockout <file> <id> <moment> <comment>
+//
+// Exit code 0 when every dialog was the expected one, 1 otherwise.
+#include "app/quorvel.h"
+#include "clock/frmtimestamp.h"
+#include "dialogs/changedialog.h"
+
+#include "support/fixedclock.h"
+#include "support/modaldriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+int statementsLeft = 0;
+
+int countStatement(unsigned, void *, void *, void *)
+{
+    if (--statementsLeft == 0)
+        std::raise(SIGKILL);
+    return 0;
+}
+
+int watchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, countStatement, nullptr);
+    return SQLITE_OK;
+}
+
+int finish(const ModalDriver &driver)
+{
+    if (!driver.failures().isEmpty() || !driver.allHandled()) {
+        std::fprintf(stderr, "%s\n", qPrintable(driver.failures().join(QStringLiteral("; "))));
+        return 1;
+    }
+    return 0;
+}
+
+int create(const QStringList &args)
+{
+    statementsLeft = args.value(2).toInt();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+    ModalDriver driver;
+    driver.expectMessage(QStringLiteral("New Quorvel File created successfully!"), QStringLiteral("OK"));
+    driver.expectMessage(QStringLiteral("Database updated to newest version."), QStringLiteral("OK"));
+    Quorvel app;
+    app.open();
+    app.close();
+    return finish(driver);
+}
+
+int clock(const QStringList &args)
+{
+    DbConnection db;
+    db.setDatabaseFile(args.value(2));
+    FixedClock clock(QDateTime::fromString(args.value(4), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(args.value(3).toInt());
+    ModalDriver driver;
+    if (args.value(1) == QLatin1String("clockin")) {
+        window.toolClockIn->trigger();
+        return finish(driver);
+    }
+    const QString comment = args.value(5);
+    driver.expect([comment](QWidget *w) {
+        auto *editor = qobject_cast<changeDialog *>(w);
+        if (!editor) {
+            w->close();
+            return;
+        }
+        editor->txtInput->setPlainText(comment);
+        editor->btnOK->click();
+    });
+    window.toolClockOut->trigger();
+    return finish(driver);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == QLatin1String("create"))
+        return create(args);
+    if (args.value(1) == QLatin1String("clockin") || args.value(1) == QLatin1String("clockout"))
+        return clock(args);
+    return 2;
+}
