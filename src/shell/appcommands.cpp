@@ -2,11 +2,13 @@
 
 #include "menurouter.h"
 
+#include "admin/frmsettings.h"
+
 void addApplicationCommands(QMenuBar *bar, QWidget *window, DbConnection &db)
 {
     Q_UNUSED(window);
-    Q_UNUSED(db);
     MenuRouter::Handlers handlers;
+    handlers.insert(QStringLiteral("toolPrefs"), [&db] { frmSettings::showSettings(db); });
     if (!handlers.isEmpty())
         AddMenuHandlers(bar, handlers);
 }

@@ -1,5 +1,6 @@
 // The commands as each window offers them: which menu items it serves, the clocking
 // commands in toolbar and menu, their shortcuts, and the Actions drop-down.
+#include "admin/frmsettings.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
@@ -51,6 +52,18 @@ private slots:
     void toolbarCloseClosesOnlyItsWindow();
 
 private:
+    // Preferences opens the settings window, which first asks for the administrator password.
+    void preferencesAsksForAdminPassword(QMainWindow &w)
+    {
+        ModalDriver driver;
+        driver.expect([](QWidget *prompt) {
+            QCOMPARE(prompt->findChild<QLabel *>("lblMessage")->text(), QString("Please type the admin password."));
+            QVERIFY(ModalDriver::press(prompt, "Cancel"));
+        });
+        menuItem(w.menuBar(), "toolPrefs")->trigger();
+        QUORVEL_VERIFY_DRIVER(driver);
+        QTRY_VERIFY(!frmSettings::instance());
+    }
     QList<bool> commands(frmTimestamp &w) const
     {
         return {w.toolClockIn->isEnabled(), w.clockInItem->isEnabled(), w.toolClockOut->isEnabled(),
@@ -97,7 +110,8 @@ void tst_windowcommands::startWindowServesItsItems()
     // Edit items follow the focused text field; with none focused only these remain.
     w.lstEmployee->setFocus();
     MenuRouter::of(w.menuBar())->refresh();
-    QCOMPARE(enabledItems(w.menuBar()), QStringList({"CloseMenuItem", "FileQuit"}));
+    QCOMPARE(enabledItems(w.menuBar()), QStringList({"CloseMenuItem", "FileQuit", "toolPrefs"}));
+    preferencesAsksForAdminPassword(w);
 }
 
 void tst_windowcommands::timestampWindowServesItsItems()
@@ -106,7 +120,9 @@ void tst_windowcommands::timestampWindowServesItsItems()
     w->lstTimeTracking->setFocus();
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
-             QStringList({"CloseMenuItem", "FileQuit", "changePassItem", "clockInItem", "newPeriodItem", "timecardItem"}));
+             QStringList({"CloseMenuItem", "FileQuit", "changePassItem", "clockInItem", "newPeriodItem",
+                          "timecardItem", "toolPrefs"}));
+    preferencesAsksForAdminPassword(*w);
 }
 
 void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()
