@@ -17,6 +17,7 @@
 
 using generalSettings::Key;
 
+
 SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(db)
 {
     // The page covers the window, so its controls are placed at their window coordinates.
@@ -49,6 +50,11 @@ SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent),
     layout->add(pmDefaultBreak, {380, 47, 71, 20});
     layout->add(chkAllowEdit, {241, 82, 261, 37});
     layout->add(btnChangeAdmin, {40, 108, 173, 20});
+    // The label's blanks leave room for the pop-up under them; lying on top, the label keeps
+    // its last word readable in fonts whose blanks are narrower than designed, and lets
+    // clicks through to the pop-up.
+    lblBreakTime->raise();
+    lblBreakTime->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     projects = new ProjectsGroup(m_db, this);
     layout->add(projects, {20, 151, 502, 214});

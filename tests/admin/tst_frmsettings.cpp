@@ -113,7 +113,10 @@ SettingsPage *tst_frmsettings::openSettingsPage()
 {
     startApp();
     frmSettings *w = adminSession::open(*m_main, adminPass);
-    return w ? w->settingsPage : nullptr;
+    if (!w)
+        return nullptr;
+    w->SettingsToolbarInstance->toolAdminAdmin->trigger();
+    return w->settingsPage;
 }
 
 void tst_frmsettings::gate_data()
@@ -414,6 +417,8 @@ void tst_frmsettings::breakAndCheckBoxStore()
 {
     SettingsPage *page = openSettingsPage();
     QVERIFY(page);
+    // The label lies over the pop-up but lets clicks through to it.
+    QCOMPARE(page->childAt(page->pmDefaultBreak->geometry().center()), page->pmDefaultBreak);
     page->pmDefaultBreak->setCurrentIndex(page->pmDefaultBreak->findText("45"));
     QCOMPARE(stored("defaultBreakTime"), QString("45"));
     page->pmDefaultBreak->setCurrentIndex(0);
