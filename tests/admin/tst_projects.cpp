@@ -8,14 +8,10 @@
 #include "admin/settingspage.h"
 #include "admin/settingstoolbar.h"
 #include "app/quorvel.h"
-#include "clock/frmmain.h"
-#include "data/cmnfunc.h"
 
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
-#include "support/tempdatafolder.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -23,10 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <memory>
-
 namespace {
-const QString adminPass = QStringLiteral("Admin1");
 const QString awkwardName = QStringLiteral("O'Brien's \"Big\"; job");
 const QString awkwardDesc = QStringLiteral("Ünïcødé'); DROP TABLE Projects;--");
 } // namespace
@@ -34,8 +27,12 @@ const QString awkwardDesc = QStringLiteral("Ünïcødé'); DROP TABLE Projects;-
 class tst_projects : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { m_f.setUp(); }
+    void cleanup()
+    {
+        m_group = nullptr;
+        m_f.tearDown();
+    }
     void emptyList();
     void listsProjectsWithHiddenIds();
     void addEditRemoveAsTyped();
@@ -51,7 +48,7 @@ private slots:
     void storeKeepsTextExactly();
 
 private:
-    QString path() const { return m_folder->dataFile(); }
+    QString path() const { return m_f.path(); }
     QList<QStringList> storedProjects() const
     {
         return fixtures::rows(path(), "SELECT id, name, desc FROM Projects ORDER BY id");
@@ -64,40 +61,18 @@ private:
     void openGroup();
     void editRow(int row);
 
-    std::unique_ptr<TempDataFolder> m_folder;
-    std::unique_ptr<Quorvel> m_app;
-    std::unique_ptr<frmMain> m_main;
+    adminSession::Fixture m_f;
     ProjectsGroup *m_group = nullptr;
 };
 
-void tst_projects::init()
-{
-    m_folder = std::make_unique<TempDataFolder>();
-    QDir().mkpath(m_folder->dataFolder());
-    fixtures::buildFromScript("current", path());
-    fixtures::exec(path(), "UPDATE Settings SET value=? WHERE setting='password'", {cmnFunc::GenerateHash(adminPass)});
-}
-
 void tst_projects::openGroup()
 {
-    m_app = std::make_unique<Quorvel>();
-    m_app->open();
-    m_main = std::make_unique<frmMain>(m_app->quorvelDB);
-    m_main->show();
-    frmSettings *w = adminSession::open(*m_main, adminPass);
+    m_f.startApp();
+    frmSettings *w = adminSession::open(*m_f.start, adminSession::adminPass);
     QVERIFY(w);
     w->SettingsToolbarInstance->toolAdminAdmin->trigger();
     m_group = w->settingsPage->projects;
     QCOMPARE(m_group->gbProjects->title(), QString("Manage projects"));
-}
-
-void tst_projects::cleanup()
-{
-    delete frmSettings::instance();
-    m_group = nullptr;
-    m_main.reset();
-    m_app.reset();
-    m_folder.reset();
 }
 
 void tst_projects::editRow(int row)
