@@ -12,9 +12,9 @@
 #include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
+#include "ui/anchorlayout.h"
 #include "ui/messages.h"
 #include "ui/named.h"
-#include "ui/anchorlayout.h"
 
 #include <QAction>
 #include <QApplication>

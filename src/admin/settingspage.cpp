@@ -17,7 +17,6 @@
 
 using generalSettings::Key;
 
-
 SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(db)
 {
     // The page covers the window, so its controls are placed at their window coordinates.
