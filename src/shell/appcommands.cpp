@@ -5,12 +5,14 @@
 #include "quickstart.h"
 #include "updatecommand.h"
 
+#include "admin/frmsettings.h"
+
 void addApplicationCommands(QMenuBar *bar, QWidget *window, DbConnection &db)
 {
-    MenuRouter::Handlers handlers;
-    handlers.insert(QStringLiteral("FileAboutQuorvel"), [&db] { frmAbout::showAbout(db); });
-    handlers.insert(QStringLiteral("QuorvelQuickStart"), [window] { quickStart::open(window); });
-    handlers.insert(QStringLiteral("Checkforupdates"), [window] { checkForUpdate(window, false); });
-    if (!handlers.isEmpty())
-        AddMenuHandlers(bar, handlers);
+    AddMenuHandlers(bar, {
+        {QStringLiteral("toolPrefs"), [&db] { frmSettings::showSettings(db); }},
+        {QStringLiteral("FileAboutQuorvel"), [&db] { frmAbout::showAbout(db); }},
+        {QStringLiteral("QuorvelQuickStart"), [window] { quickStart::open(window); }},
+        {QStringLiteral("Checkforupdates"), [window] { checkForUpdate(window, false); }},
+    });
 }

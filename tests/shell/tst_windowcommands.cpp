@@ -1,5 +1,6 @@
 // The commands as each window offers them: which menu items it serves, the clocking
 // commands in toolbar and menu, their shortcuts, and the Actions drop-down.
+#include "admin/frmsettings.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
@@ -52,6 +53,18 @@ private slots:
     void toolbarCloseClosesOnlyItsWindow();
 
 private:
+    // Preferences opens the settings window, which first asks for the administrator password.
+    void preferencesAsksForAdminPassword(QMainWindow &w)
+    {
+        ModalDriver driver;
+        driver.expect([](QWidget *prompt) {
+            QCOMPARE(prompt->findChild<QLabel *>("lblMessage")->text(), QString("Please type the admin password."));
+            QVERIFY(ModalDriver::press(prompt, "Cancel"));
+        });
+        menuItem(w.menuBar(), "toolPrefs")->trigger();
+        QUORVEL_VERIFY_DRIVER(driver);
+        QTRY_VERIFY(!frmSettings::instance());
+    }
     QList<bool> commands(frmTimestamp &w) const
     {
         return {w.toolClockIn->isEnabled(), w.clockInItem->isEnabled(), w.toolClockOut->isEnabled(),
@@ -99,7 +112,8 @@ void tst_windowcommands::startWindowServesItsItems()
     w.lstEmployee->setFocus();
     MenuRouter::of(w.menuBar())->refresh();
     QCOMPARE(enabledItems(w.menuBar()), QStringList({"Checkforupdates", "CloseMenuItem", "FileAboutQuorvel",
-                                                     "FileQuit", "QuorvelQuickStart"}));
+                                                     "FileQuit", "QuorvelQuickStart", "toolPrefs"}));
+    preferencesAsksForAdminPassword(w);
 }
 
 void tst_windowcommands::timestampWindowServesItsItems()
@@ -109,10 +123,11 @@ void tst_windowcommands::timestampWindowServesItsItems()
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
              QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
-                          "newPeriodItem", "timecardItem"}));
+                          "newPeriodItem", "timecardItem", "toolPrefs"}));
     menuItem(w->menuBar(), "FileAboutQuorvel")->trigger();
     QVERIFY(frmAbout::instance());
     delete frmAbout::instance();
+    preferencesAsksForAdminPassword(*w);
 }
 
 void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()

@@ -1,0 +1,146 @@
+#include "frmsettings.h"
+
+#include "adminpassword.h"
+#include "projectsgroup.h"
+#include "settingspage.h"
+#include "settingstoolbar.h"
+#include "userspage.h"
+
+#include "clock/frmmain.h"
+#include "dialogs/inputanswer.h"
+#include "dialogs/inputdialog.h"
+#include "shell/menubars.h"
+#include "shell/menurouter.h"
+#include "ui/anchorlayout.h"
+#include "ui/messages.h"
+#include "ui/named.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+
+QPointer<frmSettings> frmSettings::s_instance;
+
+void frmSettings::showSettings(DbConnection &db)
+{
+    if (s_instance) {
+        s_instance->raise();
+        s_instance->activateWindow();
+        return;
+    }
+    s_instance = new frmSettings(db);
+    s_instance->show();
+    s_instance->openGate();
+}
+
+frmSettings::frmSettings(DbConnection &db) : QMainWindow(nullptr), m_db(db)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Settings"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *central = new QWidget(this);
+    auto *layout = new AnchorLayout(central, QSize(542, 392));
+    pagePnl = ui::named(new QStackedWidget(central), "pagePnl");
+    usersPage = new UsersPage(m_db, pagePnl);
+    settingsPage = new SettingsPage(m_db, pagePnl);
+    pagePnl->addWidget(usersPage);
+    pagePnl->addWidget(settingsPage);
+    pagePnl->setCurrentIndex(0);
+    layout->add(pagePnl, {0, 0, 542, 392});
+    setCentralWidget(central);
+
+    SettingsToolbarInstance = new SettingsToolbar(this);
+    addToolBar(SettingsToolbarInstance);
+    SettingsToolbarInstance->toolAdminUsers->setChecked(true);
+    connect(SettingsToolbarInstance, &SettingsToolbar::SettingsToolbarInstance_Action, this,
+            &frmSettings::SettingsToolbarInstance_Action);
+
+    QMenuBar *bar = MainMenuBar(this);
+    setMenuBar(bar);
+    AddMenuHandlers(bar, {{QStringLiteral("CloseMenuItem"), [this] { _CloseMenuItem_Action(); }}});
+
+    connect(usersPage, &UsersPage::refreshRequested, this, &frmSettings::updateList);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSettings::openGate()
+{
+    const QPointer<frmSettings> self(this);
+    const QString typed = inputDialog::Create(tr("Please type the admin password."), QString(), true, this);
+    if (!self)
+        return;
+    if (inputAnswer::isCanceled(typed)) {
+        close();
+        return;
+    }
+    const adminPassword::GateResult gate = adminPassword::check(m_db, typed);
+    switch (gate.outcome) {
+    case adminPassword::GateOutcome::WrongPassword:
+        refuse(tr("Wrong password!"), QString());
+        return;
+    case adminPassword::GateOutcome::Missing:
+        refuse(tr("The administrator password is missing from the data file."),
+               tr("Nobody can be admitted to the settings."));
+        return;
+    case adminPassword::GateOutcome::Unreadable:
+        refuse(tr("The administrator password could not be read."), ui::dbErrorText(gate.errorCode));
+        return;
+    case adminPassword::GateOutcome::Admitted:
+        break;
+    }
+    updateList();
+    settingsPage->finishOpening();
+}
+
+void frmSettings::refuse(const QString &message, const QString &explanation)
+{
+    const QPointer<frmSettings> self(this);
+    cmnFunc::simpleMsg(message, explanation, tr("OK"), this);
+    if (self)
+        close();
+}
+
+void frmSettings::updateList()
+{
+    const bool opened = usersPage->loadUsers();
+    if (opened)
+        settingsPage->loadGeneralSettings();
+    settingsPage->projects->loadProjects();
+}
+
+void frmSettings::SettingsToolbarInstance_Action(QAction *item)
+{
+    const QString name = item->objectName();
+    if (name == QLatin1String("toolAdminUsers")) {
+        pagePnl->setCurrentIndex(0);
+        SettingsToolbarInstance->toolAdminUsers->setChecked(true);
+    } else if (name == QLatin1String("toolAdminAdmin")) {
+        pagePnl->setCurrentIndex(1);
+        SettingsToolbarInstance->toolAdminAdmin->setChecked(true);
+    }
+}
+
+void frmSettings::_CloseMenuItem_Action()
+{
+    close();
+}
+
+void frmSettings::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // Employees changed here show in the start window at once; while the program quits
+    // the start window may already be gone, and then there is nothing to refresh.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *start = qobject_cast<frmMain *>(widget))
+            start->updateList();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class DbConnection;
+class QStackedWidget;
+class SettingsPage;
+class SettingsToolbar;
+class UsersPage;
+
+// The administration window behind the administrator password: employees on one page,
+// the general settings and the projects on the other.
+class frmSettings : public QMainWindow {
+    Q_OBJECT
+public:
+    // Brings the open window to the front, or makes one and asks for the password.
+    static void showSettings(DbConnection &db);
+    // The open window, if any.
+    static frmSettings *instance() { return s_instance; }
+
+    // Refreshes the users, the general settings and the projects from the data file.
+    void updateList();
+
+    SettingsToolbar *SettingsToolbarInstance;
+    QStackedWidget *pagePnl;
+    UsersPage *usersPage;
+    SettingsPage *settingsPage;
+
+public slots:
+    void SettingsToolbarInstance_Action(QAction *item);
+    void _CloseMenuItem_Action();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    explicit frmSettings(DbConnection &db);
+    // The password gate and the rest of the opening; closes the window when refused.
+    void openGate();
+    void refuse(const QString &message, const QString &explanation);
+
+    DbConnection &m_db;
+    static QPointer<frmSettings> s_instance;
+};

@@ -1,0 +1,196 @@
+#include "settingspage.h"
+
+#include "adminpassword.h"
+#include "projectsgroup.h"
+
+#include "dialogs/inputdialog.h"
+#include "ui/anchorlayout.h"
+#include "ui/messages.h"
+#include "ui/named.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using generalSettings::Key;
+
+SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(db)
+{
+    // The page covers the window, so its controls are placed at their window coordinates.
+    // They lie over the group's frame rather than inside it, made after it so they are on top.
+    auto *layout = new AnchorLayout(this, QSize(542, 392));
+    gbGeneral = ui::named(new QGroupBox(tr("General settings"), this), "gbGeneral");
+    layout->add(gbGeneral, {20, 20, 502, 119});
+
+    lblRounding = ui::named(new QLabel(tr("Select how to round hours:") + QStringLiteral("\n\n")
+                                           + tr("Nearest"),
+                                       this),
+                            "lblRounding");
+    lblRounding->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pmRounding = ui::named(new QComboBox(this), "pmRounding");
+    lblBreakTime = ui::named(new QLabel(tr("Default break lenght:                    minutes."), this),
+                             "lblBreakTime");
+    lblBreakTime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pmDefaultBreak = ui::named(new QComboBox(this), "pmDefaultBreak");
+    for (const int minutes : generalSettings::breakMinutes())
+        pmDefaultBreak->addItem(QString::number(minutes), minutes);
+    pmDefaultBreak->setCurrentIndex(0);
+    chkAllowEdit = ui::named(new QCheckBox(tr("User Edit"), this), "chkAllowEdit");
+    // Its two-line caption gets the full designed height.
+    chkAllowEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    btnChangeAdmin = ui::named(new QPushButton(tr("Change admin password"), this), "btnChangeAdmin");
+
+    layout->add(lblRounding, {40, 45, 173, 56});
+    layout->add(pmRounding, {96, 77, 117, 20});
+    layout->add(lblBreakTime, {241, 45, 270, 25});
+    layout->add(pmDefaultBreak, {380, 47, 71, 20});
+    layout->add(chkAllowEdit, {241, 82, 261, 37});
+    layout->add(btnChangeAdmin, {40, 108, 173, 20});
+    // The label's blanks leave room for the pop-up under them; lying on top, the label keeps
+    // its last word readable in fonts whose blanks are narrower than designed, and lets
+    // clicks through to the pop-up.
+    lblBreakTime->raise();
+    lblBreakTime->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    projects = new ProjectsGroup(m_db, this);
+    layout->add(projects, {20, 151, 502, 214});
+
+    connect(pmRounding, &QComboBox::currentIndexChanged, this, &SettingsPage::pmRounding_Change);
+    connect(pmDefaultBreak, &QComboBox::currentIndexChanged, this, &SettingsPage::pmDefaultBreak_Change);
+    connect(chkAllowEdit, &QCheckBox::toggled, this, &SettingsPage::chkAllowEdit_Action);
+    connect(btnChangeAdmin, &QPushButton::clicked, this, &SettingsPage::btnChangeAdmin_Action);
+}
+
+void SettingsPage::loadGeneralSettings()
+{
+    const generalSettings::Values values = generalSettings::readAll(m_db);
+    m_loading = true;
+    chkAllowEdit->setChecked(generalSettings::allowsEditing(values.canEditTime));
+    if (!values.defaultBreakTime.isEmpty())
+        pmDefaultBreak->setCurrentIndex(generalSettings::breakRow(values.defaultBreakTime));
+    m_loading = false;
+    if (!values.rounding.isEmpty())
+        m_selectedRounding = generalSettings::roundingOf(values.rounding);
+}
+
+void SettingsPage::finishOpening()
+{
+    chkAllowEdit->setText(tr("Allows the users to edit the in and") + u'\n'
+                          + tr("out time after they have clocked out."));
+    const QStringList names{tr("Hour"), tr("Half hour"), tr("Quarter"), tr("Fifth of an hour"),
+                            tr("Tenth of an hour")};
+    const QList<int> &steps = generalSettings::roundingSteps();
+    for (int row = 0; row < steps.size(); ++row)
+        pmRounding->addItem(names.at(row), steps.at(row));
+    // Still guarded: showing the stored rounding must not store it.
+    pmRounding->setCurrentIndex(generalSettings::roundingRow(m_selectedRounding));
+    m_roundingRow = pmRounding->currentIndex();
+    m_allRoundingsLoaded = true;
+}
+
+void SettingsPage::pmRounding_Change()
+{
+    if (!m_allRoundingsLoaded)
+        return;
+    if (const auto error = generalSettings::storeRounding(m_db, pmRounding->currentData().toInt()))
+        storeFailed(Key::Rounding, *error);
+    else
+        m_roundingRow = pmRounding->currentIndex();
+}
+
+void SettingsPage::pmDefaultBreak_Change()
+{
+    const auto error = generalSettings::storeDefaultBreak(m_db, pmDefaultBreak->currentData().toInt());
+    if (error && !m_loading)
+        storeFailed(Key::DefaultBreakTime, *error);
+    else
+        m_breakRow = pmDefaultBreak->currentIndex();
+}
+
+void SettingsPage::chkAllowEdit_Action()
+{
+    const auto error = generalSettings::storeCanEditTime(m_db, chkAllowEdit->isChecked());
+    if (error && !m_loading)
+        storeFailed(Key::CanEditTime, *error);
+}
+
+void SettingsPage::storeFailed(Key key, const DbError &error)
+{
+    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorText(error.code), tr("OK"),
+                       window());
+    // Back to what the file holds, without storing that again.
+    const std::optional<QString> stored = generalSettings::read(m_db, key);
+    switch (key) {
+    case Key::CanEditTime: {
+        const QSignalBlocker blocker(chkAllowEdit);
+        chkAllowEdit->setChecked(stored ? generalSettings::allowsEditing(*stored) : !chkAllowEdit->isChecked());
+        break;
+    }
+    case Key::DefaultBreakTime: {
+        const QSignalBlocker blocker(pmDefaultBreak);
+        pmDefaultBreak->setCurrentIndex(stored ? generalSettings::breakRow(*stored) : m_breakRow);
+        m_breakRow = pmDefaultBreak->currentIndex();
+        break;
+    }
+    case Key::Rounding: {
+        const QSignalBlocker blocker(pmRounding);
+        pmRounding->setCurrentIndex(stored ? generalSettings::roundingRow(generalSettings::roundingOf(*stored))
+                                           : m_roundingRow);
+        m_roundingRow = pmRounding->currentIndex();
+        break;
+    }
+    }
+}
+
+void SettingsPage::btnChangeAdmin_Action()
+{
+    using account::Question;
+    using adminPassword::ChangeOutcome;
+    QWidget *parent = window();
+    const auto ask = [parent](Question question) {
+        QString text;
+        switch (question) {
+        case Question::OldPassword:
+            text = tr("Type your old password:");
+            break;
+        case Question::NewPassword:
+            text = tr("Type your new password:");
+            break;
+        case Question::ConfirmPassword:
+            text = tr("Retype your new password to confirm:");
+            break;
+        }
+        return inputDialog::Create(text, QString(), true, parent);
+    };
+
+    const adminPassword::ChangeResult result = adminPassword::change(m_db, ask);
+    switch (result.outcome) {
+    case ChangeOutcome::Canceled:
+        break;
+    case ChangeOutcome::WrongPassword:
+        cmnFunc::simpleMsg(tr("Wrong password."), tr("The typed password did not match the old password."),
+                           tr("OK"), parent);
+        break;
+    case ChangeOutcome::Missing:
+        cmnFunc::simpleMsg(tr("The administrator password is missing from the data file."),
+                           tr("The password was not changed."), tr("OK"), parent);
+        break;
+    case ChangeOutcome::Unreadable:
+        cmnFunc::simpleMsg(tr("The administrator password could not be read."),
+                           ui::dbErrorText(result.errorCode), tr("OK"), parent);
+        break;
+    case ChangeOutcome::NotIdentical:
+        cmnFunc::simpleMsg(tr("The passwords are not identical."), tr("The new passwords did not match."),
+                           tr("OK"), parent);
+        break;
+    case ChangeOutcome::DatabaseError:
+        ui::dbErrorMsg(result.errorCode, parent);
+        break;
+    case ChangeOutcome::Changed:
+        cmnFunc::simpleMsg(tr("Password changed!"), QString(), tr("OK"), parent);
+        break;
+    }
+}
