@@ -1,5 +1,6 @@
 #include "webhtmlviewer.h"
 
+#include <QPrinter>
 #include <QUrl>
 
 WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
@@ -12,12 +13,17 @@ WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
                 m_loaded(ok);
         });
     });
-    connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
-        // Taken out first: the handler may start the next print.
-        auto done = std::exchange(m_printed, nullptr);
-        if (done)
-            done(ok);
-    });
+    connect(this, &QWebEngineView::printFinished, this, &WebHtmlViewer::printDone);
+    connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString &, bool ok) { printDone(ok); });
+}
+
+void WebHtmlViewer::printDone(bool ok)
+{
+    // Taken out first: the handler may start the next print.
+    auto done = std::exchange(m_printed, nullptr);
+    if (done)
+        done(ok);
 }
 
 void WebHtmlViewer::setLoadedHandler(std::function<void(bool ok)> handler)
@@ -33,6 +39,12 @@ void WebHtmlViewer::load(const QUrl &url)
 void WebHtmlViewer::print(QPrinter *printer, std::function<void(bool ok)> done)
 {
     m_printed = std::move(done);
+    // Printing onto a PDF printer would draw each page as an image; the engine's own PDF
+    // keeps the text, so a saved sheet can be searched and copied.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        page()->printToPdf(printer->outputFileName(), printer->pageLayout());
+        return;
+    }
     QWebEngineView::print(printer);
 }
 

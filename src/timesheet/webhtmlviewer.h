@@ -18,6 +18,8 @@ public:
     void edit(Edit command) override;
 
 private:
+    void printDone(bool ok);
+
     std::function<void(bool)> m_loaded;
     std::function<void(bool)> m_printed;
 };

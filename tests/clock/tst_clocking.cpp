@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -60,6 +61,9 @@ private slots:
     void clockOutWithoutEntriesDoesNothing();
     void clockOutOfEntryClosedElsewhereWritesNothing();
     void staleWindowOpensNoSecondEntry();
+    void listFollowsIdsNotTimes();
+    void unusableDataFileDoesNothing_data();
+    void unusableDataFileDoesNothing();
     void editFinishedEntry_data();
     void editFinishedEntry();
     void editCancelledWritesNothing();
@@ -106,11 +110,17 @@ void tst_clocking::init()
 
 void tst_clocking::cleanup()
 {
+    // A dialog nobody expected (a message during a clock-in that otherwise worked, say) fails
+    // the test it appeared in, also where the test itself looks at no dialog.
+    const QStringList failures = m_driver->failures();
+    const bool allHandled = m_driver->allHandled();
     m_driver.reset();
     m_window.reset();
     m_clock.reset();
     m_db.reset();
     m_folder.reset();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
+    QVERIFY2(allHandled, "an expected dialog never appeared");
 }
 
 QList<bool> tst_clocking::commands() const
@@ -325,6 +335,76 @@ void tst_clocking::staleWindowOpensNoSecondEntry()
     QCOMPARE(fixtures::rows(m_path, "SELECT clock_in, clock_out FROM TimeTracking ORDER BY id"),
              QList<QStringList>({{"2014-12-30 08:00:05", "2014-12-30 09:01:05"}}));
     QVERIFY(stale.toolClockIn->isEnabled());
+}
+
+void tst_clocking::listFollowsIdsNotTimes()
+{
+    // The open entry has the highest id but the earliest time; the entry with a lower id lies
+    // later in time, and another employee's entry has a higher id still.
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (id, emp_id, clock_in) VALUES (20, 1, '2014-12-29 08:00:00')");
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (id, emp_id, clock_in, clock_out, break) "
+                           "VALUES (4, 1, '2014-12-31 08:00:00', '2014-12-31 16:00:00', 30)");
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (id, emp_id, clock_in) VALUES (25, 2, '2014-12-28 08:00:00')");
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->rowCount(), 2);
+    QCOMPARE(row(0), QStringList({"31.12.14 - 08:00", "31.12.14 - 16:00", "7.5", "30", "", "4"}));
+    QCOMPARE(row(1), QStringList({"29.12.14 - 08:00", "", "0", "", "", "20"}));
+    QCOMPARE(m_window->newestID, 20);
+    QCOMPARE(commands(), QList<bool>({false, false, true, true}));
+
+    m_driver->expect([](QWidget *w) {
+        auto *dialog = editor(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->lblIn->text(), QString("In: 29.12.14"));
+        QCOMPARE(dialog->cboIn->currentText(), QString("08:00"));
+        dialog->btnOK->click();
+    });
+    m_window->toolClockOut->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QCOMPARE(fixtures::rows(m_path, "SELECT id, clock_in, clock_out FROM TimeTracking ORDER BY id"),
+             QList<QStringList>({{"4", "2014-12-31 08:00:00", "2014-12-31 16:00:00"},
+                                 {"20", "2014-12-29 08:00:00", "2014-12-30 08:00:05"},
+                                 {"25", "2014-12-28 08:00:00", "<NULL>"}}));
+    QCOMPARE(m_window->entries()->cell(1, TimeEntriesModel::Out), QString("30.12.14 - 08:00"));
+    QCOMPARE(commands(), QList<bool>({true, true, false, false}));
+}
+
+void tst_clocking::unusableDataFileDoesNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("clock in") << "in";
+    QTest::newRow("clock out") << "out";
+    QTest::newRow("double-click") << "edit";
+}
+
+void tst_clocking::unusableDataFileDoesNothing()
+{
+    QFETCH(QString, operation);
+    addFinishedEntry();
+    m_window->userClockIn();
+    const QList<QStringList> stored = fixtures::rows(m_path, entryColumns);
+    const QList<QStringList> shown = {row(0), row(1)};
+    const QString status = m_window->lblStatus->text();
+    // The file goes out of reach: a plain file stands where its folder should be.
+    const QString blocker = m_folder->home() + "/gone";
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_db->setDatabaseFile(blocker + "/t.qvf");
+
+    if (operation == "in")
+        m_window->userClockIn();
+    else if (operation == "out")
+        m_window->userClockOut();
+    else
+        doubleClickRow(0);
+    // Nothing is shown: the driver fails the test in cleanup on any dialog.
+    QVERIFY(m_driver->seen().isEmpty());
+    QCOMPARE(m_window->entries()->rowCount(), 2);
+    QCOMPARE((QList<QStringList>{row(0), row(1)}), shown);
+    QCOMPARE(m_window->lblStatus->text(), status);
+    QCOMPARE(commands(), QList<bool>({false, false, true, true}));
+    QCOMPARE(fixtures::rows(m_path, entryColumns), stored);
 }
 
 void tst_clocking::editFinishedEntry_data()

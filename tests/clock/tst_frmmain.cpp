@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void deletedEmployeeCannotLogIn();
     void updateListClearsSelection();
     void closingQuitsTheProgram();
+    void unusableDataFile_data();
+    void unusableDataFile();
 
 private:
     QList<frmTimestamp *> openTimestampWindows() const;
@@ -214,6 +217,45 @@ void tst_frmmain::closingQuitsTheProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(openTimestampWindows().size(), 0);
+}
+
+void tst_frmmain::unusableDataFile_data()
+{
+    QTest::addColumn<bool>("login"); // else the list is read again
+    QTest::newRow("start list") << false;
+    QTest::newRow("Log in") << true;
+}
+
+void tst_frmmain::unusableDataFile()
+{
+    QFETCH(bool, login);
+    select("Anna Berg");
+    m_window->txtPassword->setText("Secret");
+    // The file goes out of reach: a plain file stands where its folder should be.
+    const QString blocker = m_folder->home() + "/gone";
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_app->quorvelDB.setDatabaseFile(blocker + "/quorvel.qvf");
+
+    ModalDriver driver;
+    if (login)
+        m_window->btnLogin->click();
+    else
+        m_window->updateList();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(driver.seen().isEmpty());
+    QCOMPARE(openTimestampWindows().size(), 0);
+    if (login) {
+        // Nothing at all: the password stays, and so does the selection.
+        QCOMPARE(m_window->txtPassword->text(), QString("Secret"));
+        QCOMPARE(m_window->lstEmployee->currentItem()->text(0), QString("Anna Berg"));
+        QVERIFY(m_window->btnLogin->isEnabled());
+    } else {
+        QCOMPARE(m_window->lstEmployee->topLevelItemCount(), 0);
+        QVERIFY(!m_window->btnLogin->isEnabled());
+        QVERIFY(!m_window->txtPassword->isEnabled());
+    }
 }
 
 QTEST_MAIN(tst_frmmain)

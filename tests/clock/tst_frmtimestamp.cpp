@@ -178,6 +178,9 @@ void tst_frmtimestamp::entryCells_data()
     // Europe/Berlin leaves summer time that night: nine hours pass on the wall clock, ten in fact.
     QTest::newRow("across the end of summer time")
         << "2014-10-25 22:00:00" << QVariant("2014-10-26 07:00:00") << QVariant() << "10" << "" << "0";
+    // And enters it in spring: nine hours on the wall clock, eight in fact.
+    QTest::newRow("across the start of summer time")
+        << "2014-03-29 22:00:00" << QVariant("2014-03-30 07:00:00") << QVariant(30) << "7.5" << "30" << "0.5";
 }
 
 void tst_frmtimestamp::entryCells()
@@ -252,15 +255,19 @@ void tst_frmtimestamp::projectsAndShowModes()
         QString heading;
         QStringList cells;
     };
+    // Before each switch the data file changes: a project name and a comment take the pass's
+    // number, which the list shows only when the switch rebuilds it.
     const QList<Mode> modes = {
-        {m_window->rbProjects, "Projects", {"Filed in: Alpha, Beta. ", "Filed in: . ", ""}},
-        {m_window->rbDescription, "Comments", {"Met <b>them</b>", "Alone", ""}},
-        {m_window->rbBoth, "Projects and comments", {"Filed in: Alpha, Beta. Met <b>them</b>", "Filed in: . Alone", ""}},
+        {m_window->rbProjects, "Projects", {"Filed in: Alpha, Beta 1. ", "Filed in: . ", ""}},
+        {m_window->rbDescription, "Comments", {"Met <b>them</b>", "Alone 2", ""}},
+        {m_window->rbBoth, "Projects and comments", {"Filed in: Alpha, Beta 3. Met <b>them</b>", "Filed in: . Alone 3", ""}},
     };
     QVERIFY(m_window->rbBoth->isChecked());
+    int pass = 0;
     for (const Mode &mode : modes) {
-        // The data file changes meanwhile: switching rebuilds from it.
-        fixtures::exec(m_path, "UPDATE Projects SET name = 'Beta' WHERE id = 5");
+        ++pass;
+        fixtures::exec(m_path, "UPDATE Projects SET name = ? WHERE id = 5", {QString("Beta %1").arg(pass)});
+        fixtures::exec(m_path, "UPDATE TimeTracking SET desc = ? WHERE id = 2", {QString("Alone %1").arg(pass)});
         mode.button->click();
         QVERIFY(mode.button->isChecked());
         QCOMPARE(m_window->entries()->headerData(TimeEntriesModel::ProjectsAndComments, Qt::Horizontal).toString(),
@@ -271,31 +278,31 @@ void tst_frmtimestamp::projectsAndShowModes()
     }
     fixtures::exec(m_path, "UPDATE Projects SET name = 'Renamed' WHERE id = 3");
     m_window->rbProjects->click();
-    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), QString("Filed in: Renamed, Beta. "));
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), QString("Filed in: Renamed, Beta 3. "));
 }
 
 void tst_frmtimestamp::unusualRoundingSettings_data()
 {
     QTest::addColumn<QString>("rounding");
     QTest::addColumn<QString>("hours");
-    QTest::newRow("zero counts whole hours") << "0" << "8";
-    QTest::newRow("negative") << "-2" << "8";
-    QTest::newRow("text") << "abc" << "8";
-    QTest::newRow("thirds") << "3" << "8.33";
+    QTest::addColumn<QString>("total"); // with a second entry of 20 minutes
+    QTest::newRow("zero counts whole hours") << "0" << "8" << "8";
+    QTest::newRow("negative") << "-2" << "8" << "8";
+    QTest::newRow("text") << "abc" << "8" << "8";
+    QTest::newRow("thirds") << "3" << "8.33" << "8.67";
 }
 
 void tst_frmtimestamp::unusualRoundingSettings()
 {
     QFETCH(QString, rounding);
     QFETCH(QString, hours);
+    QFETCH(QString, total);
     setRounding(rounding);
     addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 0);
     addEntry("2014-12-31 08:00:00", "2014-12-31 08:20:00", 0);
     m_window->initiateUser(1);
     QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Hours), hours);
-    const QString status = m_window->lblStatus->text();
-    QVERIFY2(!status.contains("inf") && !status.contains("nan"), qPrintable(status));
-    QVERIFY2(status.startsWith("Total hours: 8"), qPrintable(status));
+    QCOMPARE(m_window->lblStatus->text(), totals(total, "0", 2));
 }
 
 void tst_frmtimestamp::clockLabelAndFullTime()

@@ -44,6 +44,7 @@ private slots:
     void upgradesInitialLayout();
     void upgradesRevisionOne();
     void upgradeKeepsExistingSettingRow();
+    void failedUpgradeIsReported();
     void newerRevisionIsLeftAlone();
     void foreignFilesAreLeftAlone_data();
     void foreignFilesAreLeftAlone();
@@ -177,6 +178,28 @@ void tst_datafile::upgradeKeepsExistingSettingRow()
              QString("y"));
 }
 
+void tst_datafile::failedUpgradeIsReported()
+{
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    fixtures::buildFromScript("rev1", folder.dataFile());
+    // The last statement of the upgrade, which sets the revision, is refused.
+    fixtures::exec(folder.dataFile(), "CREATE TRIGGER keep_settings BEFORE UPDATE ON Settings "
+                                      "BEGIN SELECT RAISE(ABORT, 'settings are locked'); END");
+    ModalDriver driver;
+    driver.expect([](QWidget *dialog) {
+        QCOMPARE(ModalDriver::textOf(dialog), QString("Error creating file: 19\n\nsettings are locked"));
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    // The start goes on with the file as it stands.
+    QVERIFY(app.quorvelDB.openOrCreate());
+    QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("1"));
+}
+
 void tst_datafile::newerRevisionIsLeftAlone()
 {
     TempDataFolder folder;
@@ -242,12 +265,18 @@ void tst_datafile::foreignFilesAreLeftAlone()
 void tst_datafile::ssnHasIntegerAffinity()
 {
     TempDataFolder folder;
-    QDir().mkpath(folder.dataFolder());
-    fixtures::buildFromScript("rev3", folder.dataFile());
-    fixtures::exec(folder.dataFile(), "INSERT INTO Employees (fullname, password, ssn) VALUES ('Z', 'x', ?)",
-                   {QString("00123")});
-    QCOMPARE(fixtures::scalar(folder.dataFile(), "SELECT ssn FROM Employees WHERE fullname='Z'"),
-             QString("123"));
+    ModalDriver driver;
+    driver.expectMessage("New Quorvel File created successfully!", "OK");
+    driver.expectMessage("Database updated to newest version.", "OK");
+    Quorvel app;
+    app.open();
+    QUORVEL_VERIFY_DRIVER(driver);
+    // Typed as text, stored as the number in the file the program made.
+    app.quorvelDB.execute("INSERT INTO Employees (fullname, password, ssn) VALUES ('Z', 'x', ?)", {QString("00123")});
+    QVERIFY(!app.quorvelDB.error().isSet);
+    app.close();
+    QCOMPARE(fixtures::rows(folder.dataFile(), "SELECT ssn, typeof(ssn) FROM Employees WHERE fullname='Z'"),
+             (QList<QStringList>{{"123", "integer"}}));
 }
 
 void tst_datafile::unusableFolderShowsNothing()

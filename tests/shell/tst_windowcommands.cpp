@@ -17,12 +17,15 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -49,6 +52,10 @@ private slots:
     void clockingSwapsCommandsInToolbarAndMenu();
     void shortcutsReachOnlyEnabledClockItems();
     void actionsDropDownRunsTheAccountCommands();
+    void commandsReachTheirOwn_data();
+    void commandsReachTheirOwn();
+    void timesheetTakesTheShowMode_data();
+    void timesheetTakesTheShowMode();
     void newPeriodWhileClockedIn();
     void toolbarCloseClosesOnlyItsWindow();
 
@@ -148,21 +155,35 @@ void tst_windowcommands::clockingSwapsCommandsInToolbarAndMenu()
 
 void tst_windowcommands::shortcutsReachOnlyEnabledClockItems()
 {
+    fixtures::exec(m_folder->dataFile(),
+                   "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break) VALUES (1, '2014-12-29 09:00:00', '2014-12-29 17:00:00', 30)");
+    const QString entries = "SELECT * FROM TimeTracking ORDER BY id";
+    const QList<QStringList> stored = fixtures::rows(m_folder->dataFile(), entries);
     auto w = openWindow(1);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier); // clock out is not offered
-    QCOMPARE(w->entries()->rowCount(), 0);
-    QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier);
+    const QString out = w->entries()->cell(0, TimeEntriesModel::Out);
+    QVERIFY(!out.isEmpty());
+    QSignalSpy clockOutChosen(w->clockOutItem, &QAction::triggered);
+    ModalDriver driver; // any editor would be unexpected
+    QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier); // clocked out: not offered
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(driver.seen().isEmpty());
+    QCOMPARE(clockOutChosen.count(), 0);
+    QCOMPARE(fixtures::rows(m_folder->dataFile(), entries), stored);
     QCOMPARE(w->entries()->rowCount(), 1);
-    QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); // now clocked in: no second entry
-    QCOMPARE(w->entries()->rowCount(), 1);
+    QCOMPARE(w->entries()->cell(0, TimeEntriesModel::Out), out);
 
-    ModalDriver driver;
+    QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(w->entries()->rowCount(), 2);
+    QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); // now clocked in: no third entry
+    QCOMPARE(w->entries()->rowCount(), 2);
+
     driver.expect([](QWidget *editor) { QVERIFY(ModalDriver::press(editor, "Cancel")); });
     QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(driver.seen().size(), 1);
+    QCOMPARE(clockOutChosen.count(), 1);
 }
 
 void tst_windowcommands::actionsDropDownRunsTheAccountCommands()
@@ -195,6 +216,81 @@ void tst_windowcommands::actionsDropDownRunsTheAccountCommands()
              cmnFunc::GenerateHash("new"));
     QCOMPARE(fixtures::scalar(m_folder->dataFile(), "SELECT password FROM Employees WHERE id=2"),
              cmnFunc::GenerateHash(""));
+}
+
+void tst_windowcommands::commandsReachTheirOwn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("firstQuestion");
+    const QString password = "Type your old password:";
+    const QString sheet = "Do you want to print or save the time sheet?\n"
+                          "It is recommended that you do both. Always save or print a local copy for yourself.";
+    QTest::newRow("Change password, menu") << "changePassItem" << password;
+    QTest::newRow("Change password, toolbar") << "changePassMenu" << password;
+    QTest::newRow("Create timesheet, menu") << "timecardItem" << sheet;
+    QTest::newRow("Create timesheet, toolbar") << "toolTimecard" << sheet;
+}
+
+void tst_windowcommands::commandsReachTheirOwn()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, firstQuestion);
+    auto w = openWindow(2); // finished entries only, so the time sheet gets to its question
+    w->show();
+    QAction *action = w->findChild<QAction *>(command);
+    QVERIFY(action);
+    ModalDriver driver;
+    driver.expect([firstQuestion](QWidget *dialog) {
+        const auto *prompt = dialog->findChild<QLabel *>("lblMessage");
+        QCOMPARE(prompt ? prompt->text() : ModalDriver::textOf(dialog), firstQuestion);
+        QVERIFY(ModalDriver::press(dialog, "Cancel"));
+    });
+    action->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    QCOMPARE(fixtures::scalar(m_folder->dataFile(), "SELECT password FROM Employees WHERE id=2"),
+             cmnFunc::GenerateHash(""));
+}
+
+void tst_windowcommands::timesheetTakesTheShowMode_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("menu, projects") << "timecardItem" << "rbProjects" << "<td>Filed in: Alpha. </td>";
+    QTest::newRow("toolbar, comments") << "toolTimecard" << "rbDescription" << "<td>Counted. Sorted</td>";
+    QTest::newRow("toolbar, both") << "toolTimecard" << "rbBoth" << "<td>Filed in: Alpha.<br />Counted. Sorted</td>";
+}
+
+void tst_windowcommands::timesheetTakesTheShowMode()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, mode);
+    QFETCH(QString, cell);
+    fixtures::exec(m_folder->dataFile(), "INSERT INTO Projects (id, name) VALUES (1, 'Alpha')");
+    fixtures::exec(m_folder->dataFile(), "UPDATE TimeTracking SET desc = 'Counted. Sorted', projects = '1;'");
+    auto w = openWindow(2);
+    w->show();
+    w->findChild<QRadioButton *>(mode)->click();
+    const QString saved = m_folder->home() + "/sheet.html";
+
+    ModalDriver driver;
+    driver.expectMessage("Do you want to print or save the time sheet?", "Save...");
+    driver.expect([saved](QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(saved);
+        QVERIFY(ModalDriver::press(dialog, "Save"));
+    });
+    driver.expectMessage("Do you want to print or save the time sheet?", "Cancel");
+    w->findChild<QAction *>(command)->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    QVERIFY2(sheet.contains(cell), qPrintable(sheet));
+    QVERIFY(sheet.contains("<td>Working days: 1</td>"));
 }
 
 void tst_windowcommands::newPeriodWhileClockedIn()

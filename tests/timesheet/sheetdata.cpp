@@ -2,9 +2,11 @@
 
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "timesheet/timesheetdocument.h"
 
 #include "support/fixtures.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace sheetdata {
@@ -42,6 +44,17 @@ void load(DbConnection &db, int employee, ShowMode mode, TimeEntriesModel &model
     const TimeRegistration reg = timeEntries::load(db, employee, mode);
     QVERIFY(reg.entries.has_value());
     model.setEntries(*reg.entries, reg.roundingSteps);
+}
+
+QString golden(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("golden/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing golden file ") + name;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1); // an editor's final newline; the document has none
+    return text.replace(QStringLiteral("\n"), timesheet::endOfLine());
 }
 
 } // namespace sheetdata

@@ -21,5 +21,7 @@ void addEntry(const QString &path, const QString &in, const QVariant &out,
 void addSampleEntries(const QString &path);
 // Fills the model as a time registration window in this show mode does.
 void load(DbConnection &db, int employee, ShowMode mode, TimeEntriesModel &model);
+// An expected document from tests/timesheet/golden, with the platform's line breaks.
+QString golden(const QString &name);
 
 } // namespace sheetdata

@@ -5,12 +5,14 @@
 #include "shell/editcommands.h"
 
 #include "support/modaldriver.h"
+#include "support/tempdatafolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,11 +23,37 @@ namespace {
 // The engine's first start is slow, the more so under the sanitizers.
 constexpr int loadTimeout = 60000;
 
-bool isPdf(const QString &path)
+// The text of a printed file, its lines without blank ones and with runs of blanks made one;
+// "<...>" when the file is no readable PDF.
+QString pdfText(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.read(5) == "%PDF-";
+    if (!file.open(QIODevice::ReadOnly) || file.read(5) != "%PDF-")
+        return QStringLiteral("<no PDF at %1>").arg(path);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit
+        || pdftotext.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(pdftotext.readAllStandardError()));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n')) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines << simple;
+    }
+    return lines.join(u'\n');
 }
+
+// What the sheet written in initTestCase shows on paper: heading, rows and totals.
+const QString printedSheet = QStringLiteral("Time sheet for Anna Berg - Id: 1\n"
+                                            "SSN: 123\n"
+                                            "Clocked in Clocked out Hours Break Comments\n"
+                                            // the two-line cell straddles its row
+                                            "Filed in: Alpha.\n"
+                                            "29.12.14 - 08:00 29.12.14 - 16:10 7.5 30\n"
+                                            "Counted stock\n"
+                                            "30.12.14 - 09:00 30.12.14 - 12:15 3 15 Front desk\n"
+                                            "Total: 10.5 1 Working days: 2");
 
 // Answers the preview once its document is complete.
 ModalDriver::Handler whenLoaded(std::function<void(frmPrintPrev *)> then)
@@ -64,6 +92,8 @@ private slots:
 private:
     QString pdf(const QString &name) const { return m_dir.filePath(name + QStringLiteral(".pdf")); }
 
+    // Before anything starts the engine: its processes inherit this home.
+    TempDataFolder m_home;
     QTemporaryDir m_dir;
     QString m_url;
 };
@@ -71,15 +101,21 @@ private:
 void tst_frmprintprev::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    printData row;
-    row.clock_in = QStringLiteral("29.12.14 - 08:00");
-    row.clock_out = QStringLiteral("29.12.14 - 16:10");
-    row.hours = QStringLiteral("7.5");
-    row.break_f = QStringLiteral("30");
-    row.desc = QStringLiteral("Filed in: Alpha.<br />Counted stock");
+    printData first;
+    first.clock_in = QStringLiteral("29.12.14 - 08:00");
+    first.clock_out = QStringLiteral("29.12.14 - 16:10");
+    first.hours = QStringLiteral("7.5");
+    first.break_f = QStringLiteral("30");
+    first.desc = QStringLiteral("Filed in: Alpha.<br />Counted stock");
+    printData second;
+    second.clock_in = QStringLiteral("30.12.14 - 09:00");
+    second.clock_out = QStringLiteral("30.12.14 - 12:15");
+    second.hours = QStringLiteral("3");
+    second.break_f = QStringLiteral("15");
+    second.desc = QStringLiteral("Front desk");
     QFile file(m_dir.filePath(QStringLiteral("sheet.html")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(timesheet::document({QStringLiteral("Anna Berg"), QStringLiteral("123")}, 1, {row, row}).toUtf8());
+    file.write(timesheet::document({QStringLiteral("Anna Berg"), QStringLiteral("123")}, 1, {first, second}).toUtf8());
     file.close();
     m_url = QUrl::fromLocalFile(file.fileName()).toString();
 }
@@ -153,7 +189,7 @@ void tst_frmprintprev::printNowPrintsAndCloses()
     driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnPrint); }));
     preview->startPrint(m_url);
     QUORVEL_VERIFY_DRIVER(driver);
-    QVERIFY(isPdf(pdf(QStringLiteral("now"))));
+    QCOMPARE(pdfText(pdf(QStringLiteral("now"))), printedSheet);
 }
 
 void tst_frmprintprev::closesWithoutPrinting_data()
@@ -217,14 +253,14 @@ void tst_frmprintprev::printerSetupStaysOpen()
         auto *preview = qobject_cast<frmPrintPrev *>(dialog);
         QVERIFY(preview);
         QTRY_VERIFY_WITH_TIMEOUT(preview->btnPrint->isEnabled(), loadTimeout);
-        QVERIFY(isPdf(setupPdf));
+        QCOMPARE(pdfText(setupPdf), printedSheet);
         QVERIFY(preview->isVisible());
         preview->printer()->setOutputFileName(pdf(QStringLiteral("after-setup")));
         clickLater(preview->btnPrint);
     });
     preview->startPrint(m_url);
     QUORVEL_VERIFY_DRIVER(driver);
-    QVERIFY(isPdf(pdf(QStringLiteral("after-setup"))));
+    QCOMPARE(pdfText(pdf(QStringLiteral("after-setup"))), printedSheet);
 }
 
 void tst_frmprintprev::failedPrintIsReported()

@@ -30,18 +30,6 @@ printData row(const QString &hours, const QString &breakMinutes)
     return data;
 }
 
-// The golden files keep "\n" line breaks; the document uses the platform's.
-QString golden(const QString &name)
-{
-    QFile file(QFINDTESTDATA(QStringLiteral("golden/") + name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("missing golden file ") + name;
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1); // an editor's final newline; the document has none
-    return text.replace(QStringLiteral("\n"), timesheet::endOfLine());
-}
-
 } // namespace
 
 class tst_timesheetdocument : public QObject {
@@ -109,7 +97,7 @@ void tst_timesheetdocument::goldenDocument()
     sheetdata::load(*m_db, 1, mode, model);
 
     const QString html = cmnFunc::getHTMLlist(*m_db, 1, timesheet::createExportList(model, mode));
-    const QString expected = golden(file);
+    const QString expected = sheetdata::golden(file);
     if (html != expected) {
         // Left for a look when the comparison fails.
         QFile actual(QDir::current().filePath(file + QStringLiteral(".actual")));
@@ -246,9 +234,7 @@ void tst_timesheetdocument::unreadableDataFileStillMakesDocument()
     DbConnection foreign;
     foreign.setDatabaseFile(fixtures::file(QStringLiteral("notadb.txt")));
     const QVector<printData> rows{row(QStringLiteral("8"), QStringLiteral("30"))};
-    const QString html = cmnFunc::getHTMLlist(foreign, 1, rows);
-    QCOMPARE(html, timesheet::document({}, 1, rows));
-    QVERIFY(html.contains(QStringLiteral("<h1>Time sheet for  - Id: 1</h1>")));
+    QCOMPARE(cmnFunc::getHTMLlist(foreign, 1, rows), sheetdata::golden(QStringLiteral("no-employee.html")));
 }
 
 void tst_timesheetdocument::markupInTextsCannotChangeStructure()

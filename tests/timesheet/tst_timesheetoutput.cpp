@@ -189,15 +189,12 @@ void tst_timesheetoutput::questionReturnsAfterEverySave()
     driver.expectMessage(question, QStringLiteral("Print..."));
     driver.expect(closePreview(&shownUrl));
     QStringList chosen;
-    timesheet::TimesheetOutput output = command(&chosen);
-    output.toolTimecard_Click();
+    command(&chosen).toolTimecard_Click();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(chosen.size(), 2);
 
     // The saved file and the printed one hold the same document, and nothing else.
-    const QByteArray document = output.document().toUtf8();
-    QVERIFY(document.startsWith("<!DOCTYPE html>"));
-    QVERIFY(document.contains("Filed in: Alpha.<br />Counted"));
+    const QByteArray document = sheetdata::golden(QStringLiteral("one-day.html")).toUtf8();
     QCOMPARE(contents(saved), document);
     const QString temporary = timesheet::TimesheetOutput::temporaryFile();
     QCOMPARE(temporary, Quorvel::dataFolder() + QStringLiteral("/temp_timesheet.html"));
@@ -207,8 +204,9 @@ void tst_timesheetoutput::questionReturnsAfterEverySave()
 
 void tst_timesheetoutput::saveReplacesExistingFile()
 {
-    sheetdata::addEntry(m_path, QStringLiteral("2014-12-29 08:00:00"), QStringLiteral("2014-12-29 16:00:00"), 30);
-    load({false, true});
+    sheetdata::addEntry(m_path, QStringLiteral("2014-12-29 08:00:00"), QStringLiteral("2014-12-29 16:10:00"), 30,
+                        QStringLiteral("Counted"), QStringLiteral("1;"));
+    load();
     const QString saved = m_folder->home() + QStringLiteral("/old.html");
     {
         QFile old(saved);
@@ -219,11 +217,10 @@ void tst_timesheetoutput::saveReplacesExistingFile()
     ModalDriver driver;
     driver.expectMessage(question, QStringLiteral("Save..."));
     driver.expectMessage(question, QStringLiteral("Cancel"));
-    timesheet::TimesheetOutput output = command();
-    output.toolTimecard_Click();
+    command().toolTimecard_Click();
     QUORVEL_VERIFY_DRIVER(driver);
     const QByteArray written = contents(saved);
-    QCOMPARE(written, output.document().toUtf8());
+    QCOMPARE(written, sheetdata::golden(QStringLiteral("one-day.html")).toUtf8());
     QVERIFY(written.endsWith("</table></body></html>"));
     QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
 }
@@ -250,31 +247,27 @@ void tst_timesheetoutput::failedSaveEndsCommand()
 
 void tst_timesheetoutput::printsFromTemporaryFile()
 {
-    sheetdata::addEntry(m_path, QStringLiteral("2014-12-29 08:00:00"), QStringLiteral("2014-12-29 16:00:00"), 30,
-                        QStringLiteral("First sheet"));
+    sheetdata::addEntry(m_path, QStringLiteral("2014-12-29 08:00:00"), QStringLiteral("2014-12-29 16:10:00"), 30,
+                        QStringLiteral("Counted"), QStringLiteral("1;"));
     load();
     QString shownUrl;
     ModalDriver driver(2 * previewTimeout);
     driver.expectMessage(question, QStringLiteral("Print..."));
     driver.expect(closePreview(&shownUrl));
-    timesheet::TimesheetOutput first = command();
-    first.toolTimecard_Click();
+    command().toolTimecard_Click();
     QUORVEL_VERIFY_DRIVER(driver);
     const QString temporary = timesheet::TimesheetOutput::temporaryFile();
-    QCOMPARE(contents(temporary), first.document().toUtf8());
-    QVERIFY(contents(temporary).contains("First sheet"));
+    QCOMPARE(contents(temporary), sheetdata::golden(QStringLiteral("one-day.html")).toUtf8());
 
     // A second print replaces the file.
-    sheetdata::addEntry(m_path, QStringLiteral("2014-12-30 08:00:00"), QStringLiteral("2014-12-30 16:00:00"), 30,
-                        QStringLiteral("Second day"));
+    sheetdata::addEntry(m_path, QStringLiteral("2014-12-30 08:00:00"), QStringLiteral("2014-12-30 16:00:00"), 45,
+                        QStringLiteral("Second day. Late start"));
     load({false, true});
     driver.expectMessage(question, QStringLiteral("Print..."));
     driver.expect(closePreview(&shownUrl));
-    timesheet::TimesheetOutput second = command();
-    second.toolTimecard_Click();
+    command().toolTimecard_Click();
     QUORVEL_VERIFY_DRIVER(driver);
-    QCOMPARE(contents(temporary), second.document().toUtf8());
-    QVERIFY(contents(temporary).contains("Second day"));
+    QCOMPARE(contents(temporary), sheetdata::golden(QStringLiteral("two-days-comments.html")).toUtf8());
     QCOMPARE(shownUrl, QUrl::fromLocalFile(temporary).toString());
 }
 
@@ -301,9 +294,7 @@ void tst_timesheetoutput::printWithoutTemporaryFileShowsNoPreview()
 
 void tst_timesheetoutput::saveDialog()
 {
-    // The documents folder of a home of our own.
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", m_folder->home().toLocal8Bit());
+    // The documents folder of the test's own home.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(QDir().mkpath(documents));
     ModalDriver driver;
@@ -321,7 +312,6 @@ void tst_timesheetoutput::saveDialog()
         QVERIFY(ModalDriver::press(dialog, QStringLiteral("Save")));
     });
     const QString chosen = timesheet::chooseSaveFile(m_window.get());
-    qputenv("HOME", home);
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(chosen, QDir(documents).filePath(QStringLiteral("march.html")));
 }

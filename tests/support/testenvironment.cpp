@@ -1,0 +1,22 @@
+// The time zone and locale every test expects, set inside the program so that a test started
+// by hand behaves as under CTest. Dates, hours across clock changes and number texts all
+// depend on them.
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <clocale>
+#include <ctime>
+
+namespace {
+
+void pinTestEnvironment()
+{
+    qputenv("TZ", QByteArrayLiteral("Europe/Berlin"));
+    qputenv("LC_ALL", QByteArrayLiteral("C.UTF-8"));
+    tzset();
+    std::setlocale(LC_ALL, "");
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(pinTestEnvironment)
