@@ -1,6 +1,7 @@
 #include "frmsettings.h"
 
 #include "adminpassword.h"
+#include "officepage.h"
 #include "projectsgroup.h"
 #include "settingspage.h"
 #include "settingstoolbar.h"
@@ -48,8 +49,10 @@ frmSettings::frmSettings(DbConnection &db) : QMainWindow(nullptr), m_db(db)
     pagePnl = ui::named(new QStackedWidget(central), "pagePnl");
     usersPage = new UsersPage(m_db, pagePnl);
     settingsPage = new SettingsPage(m_db, pagePnl);
+    officePage = new OfficePage(m_db, pagePnl);
     pagePnl->addWidget(usersPage);
     pagePnl->addWidget(settingsPage);
+    pagePnl->addWidget(officePage);
     pagePnl->setCurrentIndex(0);
     layout->add(pagePnl, {0, 0, 542, 392});
     setCentralWidget(central);
@@ -115,6 +118,8 @@ void frmSettings::updateList()
     if (opened)
         settingsPage->loadGeneralSettings();
     settingsPage->projects->loadProjects();
+    if (opened)
+        officePage->load();
 }
 
 void frmSettings::SettingsToolbarInstance_Action(QAction *item)
@@ -126,6 +131,9 @@ void frmSettings::SettingsToolbarInstance_Action(QAction *item)
     } else if (name == QLatin1String("toolAdminAdmin")) {
         pagePnl->setCurrentIndex(1);
         SettingsToolbarInstance->toolAdminAdmin->setChecked(true);
+    } else if (name == QLatin1String("toolAdminOffice")) {
+        pagePnl->setCurrentIndex(2);
+        SettingsToolbarInstance->toolAdminOffice->setChecked(true);
     }
 }
 

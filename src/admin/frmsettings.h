@@ -4,13 +4,14 @@
 #include <QPointer>
 
 class DbConnection;
+class OfficePage;
 class QStackedWidget;
 class SettingsPage;
 class SettingsToolbar;
 class UsersPage;
 
 // The administration window behind the administrator password: employees on one page,
-// the general settings and the projects on the other.
+// the general settings and the projects on the second, the office's tools on the third.
 class frmSettings : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,13 +20,14 @@ public:
     // The open window, if any.
     static frmSettings *instance() { return s_instance; }
 
-    // Refreshes the users, the general settings and the projects from the data file.
+    // Refreshes the users, the general settings, the projects and the office page.
     void updateList();
 
     SettingsToolbar *SettingsToolbarInstance;
     QStackedWidget *pagePnl;
     UsersPage *usersPage;
     SettingsPage *settingsPage;
+    OfficePage *officePage;
 
 public slots:
     void SettingsToolbarInstance_Action(QAction *item);

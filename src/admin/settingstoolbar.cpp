@@ -27,9 +27,10 @@ SettingsToolbar::SettingsToolbar(QWidget *parent) : QToolBar(parent)
 
     toolAdminUsers = toggleButton(tr("Users"), "users.png", "toolAdminUsers", this);
     toolAdminAdmin = toggleButton(tr("Settings"), "admin.png", "toolAdminAdmin", this);
+    toolAdminOffice = toggleButton(tr("Office"), "report.png", "toolAdminOffice", this);
     auto *pages = new QActionGroup(this);
     pages->setExclusive(true);
-    for (QAction *item : {toolAdminUsers, toolAdminAdmin}) {
+    for (QAction *item : {toolAdminUsers, toolAdminAdmin, toolAdminOffice}) {
         pages->addAction(item);
         addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { emit SettingsToolbarInstance_Action(item); });

@@ -4,8 +4,8 @@
 
 class QAction;
 
-// The settings window's toolbar: two toggle buttons, one per page. They form one
-// selection, so the button of the page shown is the one pressed.
+// The settings window's toolbar: one toggle button per page. They form one selection, so
+// the button of the page shown is the one pressed.
 class SettingsToolbar : public QToolBar {
     Q_OBJECT
 public:
@@ -13,6 +13,7 @@ public:
 
     QAction *toolAdminUsers;
     QAction *toolAdminAdmin;
+    QAction *toolAdminOffice;
 
 signals:
     // A button was clicked; the window tells which by its name.

@@ -3,6 +3,7 @@
 #include "adminsession.h"
 
 #include "admin/frmsettings.h"
+#include "admin/officepage.h"
 #include "admin/settingspage.h"
 #include "admin/settingstoolbar.h"
 #include "data/cmnfunc.h"
@@ -233,10 +234,12 @@ void tst_frmsettings::toolbarSwitchesPages()
     QCOMPARE(bar->objectName(), QString("SettingsToolbarInstance"));
     QCOMPARE(bar->toolAdminUsers->text(), QString("Users"));
     QCOMPARE(bar->toolAdminAdmin->text(), QString("Settings"));
-    QCOMPARE(bar->actions(), QList<QAction *>({bar->toolAdminUsers, bar->toolAdminAdmin}));
+    QCOMPARE(bar->toolAdminOffice->text(), QString("Office"));
+    QCOMPARE(bar->actions(), QList<QAction *>({bar->toolAdminUsers, bar->toolAdminAdmin, bar->toolAdminOffice}));
     QVERIFY(bar->toolAdminUsers->isCheckable() && bar->toolAdminAdmin->isCheckable());
     QVERIFY(!bar->toolAdminUsers->icon().isNull());
     QVERIFY(!bar->toolAdminAdmin->icon().isNull());
+    QVERIFY(!bar->toolAdminOffice->icon().isNull());
 
     bar->toolAdminAdmin->trigger();
     QCOMPARE(w->pagePnl->currentWidget(), w->settingsPage);
@@ -245,6 +248,10 @@ void tst_frmsettings::toolbarSwitchesPages()
     bar->toolAdminAdmin->trigger(); // the page shown: stays pressed
     QCOMPARE(w->pagePnl->currentIndex(), 1);
     QVERIFY(bar->toolAdminAdmin->isChecked());
+    bar->toolAdminOffice->trigger();
+    QCOMPARE(w->pagePnl->currentWidget(), w->officePage);
+    QVERIFY(bar->toolAdminOffice->isChecked());
+    QVERIFY(!bar->toolAdminAdmin->isChecked());
     bar->toolAdminUsers->trigger();
     QCOMPARE(w->pagePnl->currentIndex(), 0);
     QVERIFY(bar->toolAdminUsers->isChecked());

@@ -1,0 +1,10 @@
+#include "officesettingstab.h"
+
+OfficeSettingsTab::OfficeSettingsTab(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(db)
+{
+    setObjectName(QStringLiteral("OfficeSettingsTab"));
+}
+
+void OfficeSettingsTab::load()
+{
+}
