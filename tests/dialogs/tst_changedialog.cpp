@@ -178,8 +178,10 @@ void tst_changedialog::accept_data()
                                                << true << in << out << 0 << "";
     QTest::newRow("break fraction truncated") << in << out << "08:00" << "16:00" << "37.9 min" << QStringList{}
                                               << true << in << out << 37 << "";
-    QTest::newRow("huge break kept in range") << in << out << "08:00" << "16:00" << "1e30" << QStringList{}
-                                              << true << in << out << std::numeric_limits<int>::max() << "";
+    QTest::newRow("huge break kept in range") << in << out << "08:00" << "16:00" << "1000000000000000000000000000000"
+                                              << QStringList{} << true << in << out << std::numeric_limits<int>::max() << "";
+    QTest::newRow("break without exponent") << in << out << "08:00" << "16:00" << " 1e2x" << QStringList{}
+                                            << true << in << out << 1 << "";
     QTest::newRow("in 24:00") << in << out << "24:00" << "16:00" << "30" << QStringList{} << false << "" << "" << 0 << "";
     QTest::newRow("out 12:60") << in << out << "08:00" << "12:60" << "30" << QStringList{} << false << "" << "" << 0 << "";
     QTest::newRow("out 1230") << in << out << "08:00" << "1230" << "30" << QStringList{} << false << "" << "" << 0 << "";
