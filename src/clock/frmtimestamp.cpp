@@ -15,6 +15,7 @@
 #include "shell/timestamptoolbar.h"
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
+#include "ui/cuttext.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
@@ -47,6 +49,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     lblName = ui::named(new QLabel(central), "lblName");
     lblName->setWordWrap(true);
+    ui::tipWhenCut(lblName);
     lblClock = ui::named(new QLabel(tr("Getting current time..."), central), "lblClock");
     lblShow = ui::named(new QLabel(tr("Show:"), central), "lblShow");
     rbProjects = ui::named(new QRadioButton(tr("Projects"), central), "rbProjects");
@@ -125,6 +128,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
     clockOutItem = menuItem(bar, QStringLiteral("clockOutItem"));
     connect(lstTimeTracking, &QTableView::doubleClicked, this, &frmTimestamp::lstTimeTracking_DoubleClick);
+    lstTimeTracking->installEventFilter(this);
 
     tmrClock = ui::named(new QTimer(this), "tmrClock");
     tmrClock->setInterval(1000);
@@ -275,6 +279,19 @@ QString frmTimestamp::getFullTime(bool sqlForm) const
     const QLocale locale;
     return locale.toString(now.date(), QLocale::LongFormat) + QLatin1String(" - ")
         + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+bool frmTimestamp::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return opens the selected entry as a double-click does.
+    if (watched == lstTimeTracking && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstTimeTracking_DoubleClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmTimestamp::showEvent(QShowEvent *event)
