@@ -10,6 +10,7 @@
 #include "shell/menurouter.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
+#include "ui/fonts.h"
 #include "ui/images.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -38,9 +39,7 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     Canvas1->setPixmap(images::get(QStringLiteral("64.png")));
     lblOverHeader = ui::named(new QLabel(tr("Welcome to "), central), "lblOverHeader");
     lblHeader = ui::named(new QLabel(tr("Quorvel"), central), "lblHeader");
-    QFont headerFont = lblHeader->font();
-    headerFont.setPointSize(40);
-    lblHeader->setFont(headerFont);
+    ui::setFontPoints(lblHeader, 40);
     lblHeader->setAlignment(Qt::AlignCenter);
     lblSubHeader = ui::named(new QLabel(tr("The time tracking software"), central), "lblSubHeader");
     lblEmployee = ui::named(new QLabel(tr("Employee"), central), "lblEmployee");

@@ -16,6 +16,7 @@
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
+#include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
@@ -86,9 +87,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
     lblStatus = ui::named(new QLabel(central), "lblStatus");
-    QFont small = lblStatus->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    lblStatus->setFont(small);
+    ui::setFontPoints(lblStatus, ui::smallFontPoints);
 
     layout->add(lblName, {20, 14, 418, 26}, LeftTopRight);
     layout->add(lblClock, {20, 38, 418, 20});
