@@ -1,5 +1,6 @@
 // Time sheets on paper and in PDF files: every row printed with equal margins, PDF text that
 // stays text, saving as PDF, where saving starts, and the preview's loading state.
+#include "pdftools.h"
 #include "sheetdata.h"
 
 #include "clock/timeentriesmodel.h"
@@ -17,15 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +31,6 @@
 #include <QUrl>
 
 #include <memory>
-#include <optional>
 
 namespace {
 constexpr int engineTimeout = 120000; // the engine's first start under the sanitizers
@@ -45,28 +42,6 @@ QString entryText(int n)
     return QStringLiteral("Entry %1 done").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-// Runs one of the PDF tools; what it prints, or nothing when it fails.
-std::optional<QString> run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(engineTimeout) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString tool(const QString &program, const QStringList &arguments)
-{
-    return run(program, arguments).value_or(QString());
-}
-
-int pageCount(const QString &pdf)
-{
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(tool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 // The entries of the sheet that the PDF's text does not hold.
 QStringList missingEntries(const QString &text)
 {
@@ -75,48 +50,6 @@ QStringList missingEntries(const QString &text)
         if (!text.contains(entryText(n)))
             missing << entryText(n);
     return missing;
-}
-
-// The area the words of every page take, in points, and the page size.
-struct WordArea {
-    QRectF words;
-    QSizeF page;
-};
-
-WordArea wordArea(const QString &pdf)
-{
-    const QString html = tool("pdftotext", {"-bbox", pdf, "-"});
-    WordArea area;
-    const auto size = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(html);
-    if (size.hasMatch())
-        area.page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        area.words |= QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    }
-    return area;
-}
-
-// The first page drawn in grey, 24 pixels to the inch (one pixel is 3 points).
-QImage firstPageImage(const QString &pdf, const QString &prefix)
-{
-    if (!run("pdftoppm", {"-r", "24", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, prefix}))
-        return {};
-    return QImage(prefix + QStringLiteral(".pgm"));
-}
-
-// The rectangle of everything not white on the image.
-QRect inked(const QImage &image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 240)
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // Answers the preview once its document is complete.
@@ -240,14 +173,14 @@ void tst_sheetpdf::printedPdfHoldsEveryRowAsText()
     preview->startPrint(m_url);
     QUORVEL_VERIFY_DRIVER(driver);
 
-    QVERIFY2(pageCount(pdf) >= 3, qPrintable(QString::number(pageCount(pdf))));
-    const QString text = tool("pdftotext", {pdf, "-"});
+    QVERIFY2(pdfTools::pageCount(pdf) >= 3, qPrintable(QString::number(pdfTools::pageCount(pdf))));
+    const QString text = pdfTools::text(pdf);
     QVERIFY2(text.contains(QStringLiteral("Time sheet for Anna Berg - Id: 1")), qPrintable(text.left(300)));
     QCOMPARE(missingEntries(text), QStringList());
     QVERIFY(text.contains(QStringLiteral("Working days: 120")));
 
     // The words keep clear of every edge of the paper.
-    const WordArea area = wordArea(pdf);
+    const pdfTools::WordArea area = pdfTools::wordArea(pdf);
     QVERIFY(!area.page.isEmpty());
     QVERIFY2(area.words.left() >= 30 && area.words.top() >= 30, qPrintable(QString::number(area.words.left())));
     QVERIFY(area.words.right() <= area.page.width() - 30);
@@ -273,12 +206,12 @@ void tst_sheetpdf::printedPagesKeepEqualMargins()
     viewer->print(printer, [&printed](bool ok) { printed = ok; });
     QTRY_VERIFY_WITH_TIMEOUT(printed.has_value(), engineTimeout);
     QVERIFY(*printed);
-    QVERIFY(pageCount(pdf) >= 3);
+    QVERIFY(pdfTools::pageCount(pdf) >= 3);
 
     // The full first page: the table's grey heading spans the width between the margins.
-    const QImage page = firstPageImage(pdf, path("page"));
+    const QImage page = pdfTools::firstPageImage(pdf, path("page"));
     QVERIFY(!page.isNull());
-    const QRect ink = inked(page);
+    const QRect ink = pdfTools::inked(page);
     const int left = ink.left();
     const int right = page.width() - 1 - ink.right();
     const int top = ink.top();
@@ -350,12 +283,12 @@ void tst_sheetpdf::saveAsPdf()
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(asked, QStringList{QStringLiteral("pdf")});
 
-    const QString text = tool("pdftotext", {pdf, "-"});
+    const QString text = pdfTools::text(pdf);
     QVERIFY2(text.contains(QStringLiteral("Time sheet for Anna & <Berg> - Id: 1")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Counted stock")));
     QVERIFY(text.contains(QStringLiteral("Last day")));
     QVERIFY(text.contains(QStringLiteral("Working days: 4")));
-    QVERIFY(tool("pdfinfo", {pdf}).contains(QStringLiteral("(A4)")));
+    QVERIFY(pdfTools::info(pdf).contains(QStringLiteral("(A4)")));
 }
 
 void tst_sheetpdf::failedPdfSaveEndsCommand()
