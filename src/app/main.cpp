@@ -1,11 +1,13 @@
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ui::useDesignFonts();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
 

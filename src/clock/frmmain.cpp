@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "employeelist.h"
 #include "frmtimestamp.h"
 
 #include "data/cmnfunc.h"
@@ -8,6 +9,8 @@
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
 #include "ui/anchorlayout.h"
+#include "ui/cuttext.h"
+#include "ui/fonts.h"
 #include "ui/images.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -23,7 +26,6 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-
 frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(db)
 {
     setWindowTitle(tr("Quorvel"));
@@ -37,20 +39,19 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     Canvas1->setPixmap(images::get(QStringLiteral("64.png")));
     lblOverHeader = ui::named(new QLabel(tr("Welcome to "), central), "lblOverHeader");
     lblHeader = ui::named(new QLabel(tr("Quorvel"), central), "lblHeader");
-    QFont headerFont = lblHeader->font();
-    headerFont.setPointSize(40);
-    lblHeader->setFont(headerFont);
+    ui::setFontPoints(lblHeader, 40);
     lblHeader->setAlignment(Qt::AlignCenter);
     lblSubHeader = ui::named(new QLabel(tr("The time tracking software"), central), "lblSubHeader");
     lblEmployee = ui::named(new QLabel(tr("Employee"), central), "lblEmployee");
 
-    lstEmployee = ui::named(new QTreeWidget(central), "lstEmployee");
+    lstEmployee = ui::named(new EmployeeList(central), "lstEmployee");
     lstEmployee->setColumnCount(2);
     lstEmployee->setHeaderHidden(true);
     lstEmployee->setColumnHidden(1, true);
     lstEmployee->setRootIsDecorated(false);
     lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEmployee->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::tipWhenCut(lstEmployee);
 
     lblPassword = ui::named(new QLabel(tr("Password"), central), "lblPassword");
     txtPassword = ui::named(new QLineEdit(central), "txtPassword");
@@ -84,12 +85,17 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
 
     connect(lstEmployee, &QTreeWidget::itemSelectionChanged, this, &frmMain::lstEmployee_Change);
     connect(btnLogin, &QPushButton::clicked, this, &frmMain::btnLogin_Action);
-    // A main window has no default button of its own: Return presses Log in while it is enabled.
+    // A main window has no default button of its own: Return presses Log in while it is
+    // enabled. In the list it only confirms the name, as Tab does, so no empty password is sent.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, this, [this] {
-            if (btnLogin->isEnabled())
+            if (lstEmployee->hasFocus()) {
+                if (txtPassword->isEnabled())
+                    txtPassword->setFocus(Qt::TabFocusReason);
+            } else if (btnLogin->isEnabled()) {
                 btnLogin->click();
+            }
         });
     }
 
@@ -122,7 +128,9 @@ void frmMain::lstEmployee_Change()
     const bool selected = !lstEmployee->selectedItems().isEmpty();
     btnLogin->setEnabled(selected);
     txtPassword->setEnabled(selected);
-    if (selected)
+    // A name found by typing keeps the focus in the list, so the rest of the name typed does
+    // not land in the password.
+    if (selected && !lstEmployee->selectingByKey())
         txtPassword->setFocus();
 }
 

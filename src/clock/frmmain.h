@@ -1,12 +1,13 @@
 #pragma once
 
+#include "employeelist.h"
+
 #include <QMainWindow>
 
 class DbConnection;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 
 // The start window: employees pick their name, type their password and log in.
 class frmMain : public QMainWindow {
@@ -21,7 +22,7 @@ public:
     QLabel *lblHeader;
     QLabel *lblSubHeader;
     QLabel *lblEmployee;
-    QTreeWidget *lstEmployee;
+    EmployeeList *lstEmployee;
     QLabel *lblPassword;
     QLineEdit *txtPassword;
     QPushButton *btnLogin;

@@ -16,6 +16,8 @@
 #include "shell/timestamptoolbar.h"
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
+#include "ui/cuttext.h"
+#include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
@@ -48,6 +51,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     lblName = ui::named(new QLabel(central), "lblName");
     lblName->setWordWrap(true);
+    ui::tipWhenCut(lblName);
     lblClock = ui::named(new QLabel(tr("Getting current time..."), central), "lblClock");
     lblShow = ui::named(new QLabel(tr("Show:"), central), "lblShow");
     rbProjects = ui::named(new QRadioButton(tr("Projects"), central), "rbProjects");
@@ -84,9 +88,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
     lblStatus = ui::named(new QLabel(central), "lblStatus");
-    QFont small = lblStatus->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    lblStatus->setFont(small);
+    ui::setFontPoints(lblStatus, ui::smallFontPoints);
 
     layout->add(lblName, {20, 14, 418, 26}, LeftTopRight);
     layout->add(lblClock, {20, 38, 418, 20});
@@ -126,6 +128,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
     clockOutItem = menuItem(bar, QStringLiteral("clockOutItem"));
     connect(lstTimeTracking, &QTableView::doubleClicked, this, &frmTimestamp::lstTimeTracking_DoubleClick);
+    lstTimeTracking->installEventFilter(this);
 
     tmrClock = ui::named(new QTimer(this), "tmrClock");
     tmrClock->setInterval(1000);
@@ -303,6 +306,19 @@ QString frmTimestamp::getFullTime(bool sqlForm) const
     const QLocale locale;
     return locale.toString(now.date(), QLocale::LongFormat) + QLatin1String(" - ")
         + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+bool frmTimestamp::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return opens the selected entry as a double-click does.
+    if (watched == lstTimeTracking && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstTimeTracking_DoubleClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmTimestamp::showEvent(QShowEvent *event)

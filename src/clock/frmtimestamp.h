@@ -62,6 +62,7 @@ public slots:
     void rbBoth_Action();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -22,45 +22,31 @@ double numberValue(const QString &text)
         if (digitsOnly)
             return double(whole);
     }
-    // Longest prefix of the form [blanks][sign]digits[.digits][e[sign]digits].
+    // Longest prefix of the form [sign]digits[.digits]: no blanks before it, no exponent, so
+    // "1e2x" is 1 and " 5" is 0. A lone fraction such as ".5" still counts.
     const int n = int(text.size());
+    const auto isDigit = [&text](int at) { return text[at] >= u'0' && text[at] <= u'9'; };
     int i = 0;
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const int start = i;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
     int digits = 0;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+    while (i < n && isDigit(i)) {
         ++i;
         ++digits;
     }
     if (i < n && text[i] == u'.') {
         int j = i + 1;
-        int fraction = 0;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128) {
+        while (j < n && isDigit(j))
             ++j;
-            ++fraction;
-        }
-        if (fraction > 0 || digits > 0) {
-            digits += fraction;
+        if (j > i + 1) {
+            digits += j - i - 1;
             i = j;
         }
     }
     if (digits == 0)
         return 0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        int j = i + 1;
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            ++j;
-        const int expStart = j;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
-            ++j;
-        if (j > expStart)
-            i = j;
-    }
     bool ok = false;
-    const double v = QLocale::c().toDouble(QStringView(text).mid(start, i - start), &ok);
+    const double v = QLocale::c().toDouble(QStringView(text).left(i), &ok);
     return ok && std::isfinite(v) ? v : 0;
 }
 

@@ -56,6 +56,8 @@ changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
 
     lblMessage = ui::named(new QLabel(this), "lblMessage");
     lblMessage->setWordWrap(true);
+    // It grows with the editor; the message stays on its first line.
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblIn = ui::named(new QLabel(this), "lblIn");
     cboIn = typingCombo(this, "cboIn", hours);
     lblOut = ui::named(new QLabel(this), "lblOut");
@@ -76,9 +78,10 @@ changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
     btnOK->setDefault(true);
 
     layout->add(lblMessage, {20, 14, 542, 21}, AllEdges);
-    layout->add(lblIn, {20, 38, 82, 20}, LeftTop);
+    // The dates reach to their time fields, room for a four-digit year.
+    layout->add(lblIn, {20, 38, 92, 20}, LeftTop);
     layout->add(cboIn, {114, 37, 69, 20}, LeftTop);
-    layout->add(lblOut, {203, 39, 92, 20}, LeftTop);
+    layout->add(lblOut, {203, 39, 101, 20}, LeftTop);
     layout->add(cboOut, {306, 38, 69, 20}, LeftTop);
     layout->add(lblProjects, {387, 38, 176, 20}, TopRight);
     layout->add(txtInput, {20, 69, 355, 94}, AllEdges);

@@ -15,8 +15,9 @@ std::optional<TimeOfDay> parseTimeOfDay(const QString &text)
     const QStringList pieces = text.split(u':');
     if (pieces.size() < 2)
         return std::nullopt;
-    const double hour = numbers::numberValue(pieces.at(0));
-    const double minute = numbers::numberValue(pieces.at(1));
+    // Blanks typed around the numbers of a field are not part of them.
+    const double hour = numbers::numberValue(pieces.at(0).trimmed());
+    const double minute = numbers::numberValue(pieces.at(1).trimmed());
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return std::nullopt;
     return TimeOfDay{int(hour), int(minute)};
@@ -57,7 +58,7 @@ int wholeNumber(const QString &text)
 
 bool breakInRange(const QString &text)
 {
-    return inRange::whole<int>(numbers::numberValue(text)).has_value();
+    return inRange::whole<int>(numbers::numberValue(text.trimmed())).has_value();
 }
 
 QString projectsList(const QStringList &ids)
@@ -109,7 +110,7 @@ std::optional<clockItem> accept(const Fields &fields)
     }
     item.isCanceled = false;
     item.givenInput = fields.comment;
-    item.pause = wholeNumber(fields.breakText);
+    item.pause = wholeNumber(fields.breakText.trimmed());
     item.projects = projectsList(fields.checkedIds);
     return item;
 }

@@ -2,18 +2,22 @@
 
 #include "htmlviewer.h"
 #include "htmlviewerloader.h"
+#include "pagesetup.h"
 
 #include "shell/editcommands.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
+#include <QLabel>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStackedLayout>
 #include <QUrl>
 
 namespace {
@@ -40,24 +44,16 @@ frmPrintPrev::frmPrintPrev(QWidget *parent)
     setWindowTitle(tr("Print preview"));
     // Fine enough for print, small enough that a page image stays a few dozen megabytes.
     m_printer->setResolution(300);
+    timesheet::preparePrinter(*m_printer);
 
+    // The viewer's engine takes a moment to load, so its place is made at once and the
+    // viewer goes into it once the window shows; the place says so meanwhile.
     auto *layout = new AnchorLayout(this, designSize);
-    m_viewer = htmlViewerLoader::create(this, &m_viewerError);
-    if (m_viewer) {
-        wbPrintpage = m_viewer->widget();
-        wbPrintpage->setObjectName(QStringLiteral("wbPrintpage"));
-        layout->add(wbPrintpage, viewerRect, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-        m_viewer->setLoadedHandler([this](bool ok) {
-            if (ok)
-                wbPrintpage_DocumentComplete();
-        });
-
-        // The viewer serves the Edit commands itself while it has the focus.
-        editCommands::serve(wbPrintpage,
-                            {{QStringLiteral("EditCopy"), [this] { m_viewer->edit(HtmlViewer::Edit::Copy); }},
-                             {QStringLiteral("EditSelectAll"),
-                              [this] { m_viewer->edit(HtmlViewer::Edit::SelectAll); }}});
-    }
+    wbPrintpage = ui::named(new QWidget(this), "wbPrintpage");
+    layout->add(wbPrintpage, viewerRect, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    m_place = new QStackedLayout(wbPrintpage);
+    m_place->setStackingMode(QStackedLayout::StackAll);
+    setCursor(Qt::BusyCursor);
 
     btnPrint = ui::named(new QPushButton(tr("Print now"), this), "btnPrint");
     btnPrint->setDefault(true);
@@ -69,9 +65,12 @@ frmPrintPrev::frmPrintPrev(QWidget *parent)
     layout->add(btnCancel, {630, 14, 80, 20}, Qt::RightEdge | Qt::TopEdge);
     layout->add(btnPageSetup, {112, 14, 135, 20});
     enablePrinting(false);
+    // Made after the buttons, so the place stays first in the keyboard order.
+    lblLoading = ui::named(new QLabel(tr("Loading the time sheet..."), wbPrintpage), "lblLoading");
+    lblLoading->setAlignment(Qt::AlignCenter);
+    lblLoading->setAutoFillBackground(true);
+    m_place->addWidget(lblLoading);
 
-    if (wbPrintpage)
-        setTabOrder(wbPrintpage, btnPrint);
     setTabOrder(btnPrint, btnCancel);
     setTabOrder(btnCancel, btnPageSetup);
 
@@ -94,18 +93,56 @@ frmPrintPrev::~frmPrintPrev()
 
 void frmPrintPrev::startPrint(const QString &url)
 {
+    m_url = url;
+    if (m_viewer)
+        load();
+    exec();
+}
+
+void frmPrintPrev::createViewer()
+{
+    if (m_viewer || !isVisible())
+        return;
+    QString error;
+    m_viewer = htmlViewerLoader::create(this, &error);
     if (!m_viewer) {
-        ui::messageDialog(parentWidget(), QMessageBox::Warning,
-                          tr("The print preview cannot be shown."), m_viewerError, {tr("OK")});
-        deleteLater();
+        unsetCursor();
+        lblLoading->setText(tr("The print preview cannot be shown."));
+        ui::messageDialog(this, QMessageBox::Warning, tr("The print preview cannot be shown."), error,
+                          {tr("OK")});
+        reject();
         return;
     }
-    m_viewer->load(QUrl(url));
-    exec();
+    QWidget *view = m_viewer->widget();
+    m_place->addWidget(view);
+    // Focus given to the place goes to the page, which serves the keys and the Edit commands.
+    wbPrintpage->setFocusProxy(view);
+    m_place->setCurrentWidget(lblLoading);
+    lblLoading->raise();
+    m_viewer->setLoadedHandler([this](bool ok) {
+        if (ok)
+            wbPrintpage_DocumentComplete();
+    });
+    // The viewer serves the Edit commands itself while it has the focus.
+    editCommands::serve(view,
+                        {{QStringLiteral("EditCopy"), [this] { m_viewer->edit(HtmlViewer::Edit::Copy); }},
+                         {QStringLiteral("EditSelectAll"), [this] { m_viewer->edit(HtmlViewer::Edit::SelectAll); }}});
+    if (!m_url.isEmpty())
+        load();
+}
+
+void frmPrintPrev::load()
+{
+    // The place names the document it shows.
+    wbPrintpage->setProperty("url", QUrl(m_url));
+    m_viewer->load(QUrl(m_url));
 }
 
 void frmPrintPrev::wbPrintpage_DocumentComplete()
 {
+    lblLoading->hide();
+    m_place->setCurrentIndex(1);
+    unsetCursor();
     if (!m_printing)
         enablePrinting(true);
     // The viewer serves the Edit commands, so it takes the focus once there is a document.
@@ -135,10 +172,16 @@ void frmPrintPrev::print(bool closeWhenDone)
     m_printing = true;
     enablePrinting(false);
     QPointer<frmPrintPrev> self(this);
-    m_viewer->print(m_printer.get(), [self, closeWhenDone](bool ok) {
+    auto done = [self, closeWhenDone](bool ok) {
         if (self)
             self->printed(ok, closeWhenDone);
-    });
+    };
+    // A PDF file gets the engine's own PDF, whose text stays text; a printer gets page images.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        m_viewer->printToPdf(m_printer->outputFileName(), m_printer->pageLayout(), m_printer->pageRanges(),
+                             std::move(done));
+    else
+        m_viewer->print(m_printer.get(), std::move(done));
 }
 
 void frmPrintPrev::printed(bool ok, bool closeWhenDone)
@@ -179,8 +222,13 @@ void frmPrintPrev::reject()
 void frmPrintPrev::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
+    // Loading the engine blocks for a moment: only once the window has been drawn.
+    if (!m_viewerRequested) {
+        m_viewerRequested = true;
+        QMetaObject::invokeMethod(this, &frmPrintPrev::createViewer, Qt::QueuedConnection);
+    }
     QPainter painter(this);
     painter.setPen(QColor(0xA7, 0xA7, 0xA7));
-    const int y = (wbPrintpage ? wbPrintpage->y() : viewerRect.top()) - 1;
+    const int y = wbPrintpage->y() - 1;
     painter.drawLine(0, y, width(), y);
 }

@@ -5,8 +5,10 @@
 #include <memory>
 
 class HtmlViewer;
+class QLabel;
 class QPrinter;
 class QPushButton;
+class QStackedLayout;
 
 // The print preview: shows a time sheet file and prints it, with or without the print dialog.
 class frmPrintPrev : public QDialog {
@@ -22,7 +24,12 @@ public:
     // The printer "Print now" prints on; "Printer setup..." changes its settings.
     QPrinter *printer() const { return m_printer.get(); }
 
-    QWidget *wbPrintpage = nullptr; // stays null when the viewer cannot be loaded
+    // The viewer's place; the viewer itself comes once the window has first been drawn, so
+    // the window shows at once.
+    QWidget *wbPrintpage;
+    // Says that the sheet is on its way, in the viewer's place until the page is complete.
+    QLabel *lblLoading;
+    bool hasViewer() const { return m_viewer != nullptr; }
     QPushButton *btnPrint;
     QPushButton *btnCancel;
     QPushButton *btnPageSetup;
@@ -38,12 +45,16 @@ protected:
 
 private:
     explicit frmPrintPrev(QWidget *parent);
+    void createViewer();
+    void load();
     void print(bool closeWhenDone);
     void printed(bool ok, bool closeWhenDone);
     void enablePrinting(bool enabled);
 
+    QStackedLayout *m_place;
     HtmlViewer *m_viewer = nullptr;
-    QString m_viewerError;
+    bool m_viewerRequested = false;
+    QString m_url;
     std::unique_ptr<QPrinter> m_printer;
     bool m_printing = false;
     bool m_closeWhenPrinted = false;

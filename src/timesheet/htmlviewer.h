@@ -4,7 +4,10 @@
 
 #include <functional>
 
+class QPageLayout;
+class QPageRanges;
 class QPrinter;
+class QString;
 class QUrl;
 class QWidget;
 
@@ -20,8 +23,11 @@ public:
     // Called once a loaded document is complete, with false when it could not be loaded.
     virtual void setLoadedHandler(std::function<void(bool ok)> handler) = 0;
     virtual void load(const QUrl &url) = 0;
-    // Prints the document; the printer must live until `done` has been called.
+    // Prints the document as page images; the printer must live until `done` has been called.
     virtual void print(QPrinter *printer, std::function<void(bool ok)> done) = 0;
+    // Writes the document as a PDF file whose text stays text (an empty range is every page).
+    virtual void printToPdf(const QString &path, const QPageLayout &layout, const QPageRanges &ranges,
+                            std::function<void(bool ok)> done) = 0;
     virtual void edit(Edit command) = 0;
 };
 
@@ -32,5 +38,5 @@ public:
     virtual HtmlViewer *createViewer(QWidget *parent) = 0;
 };
 
-#define HtmlViewerFactory_iid "org.quorvel.HtmlViewerFactory/1"
+#define HtmlViewerFactory_iid "org.quorvel.HtmlViewerFactory/2"
 Q_DECLARE_INTERFACE(HtmlViewerFactory, HtmlViewerFactory_iid)

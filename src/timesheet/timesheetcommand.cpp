@@ -1,6 +1,7 @@
 #include "timesheetcommand.h"
 
 #include "frmprintprev.h"
+#include "pdfexport.h"
 #include "timesheetdocument.h"
 
 #include "app/quorvel.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -37,7 +39,7 @@ bool writeDocument(const QString &path, const QString &html, QString *error)
 TimesheetOutput::TimesheetOutput(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
                                  int userID, ShowMode mode)
     : m_window(window), m_db(db), m_entries(&entries), m_userID(userID), m_mode(mode),
-      m_chooseFile(chooseSaveFile)
+      m_chooseFile(chooseSaveFile), m_choosePdf(choosePdfFile)
 {
 }
 
@@ -60,17 +62,25 @@ void TimesheetOutput::toolTimecard_Click()
         }
         const QString print = tr("Print...");
         const QString save = tr("Save...");
+        const QString savePdfFile = tr("Save as PDF...");
         const QString answer = ui::messageDialog(
             m_window, QMessageBox::NoIcon, tr("Do you want to print or save the time sheet?"),
             tr("It is recommended that you do both. Always save or print a local copy for yourself."),
-            {print, save, tr("Cancel")});
+            {print, save, savePdfFile, tr("Cancel")});
         if (answer == print) {
             printTimesheet();
             return;
         }
         // After a save, or a cancelled save, the question comes back.
-        if (answer != save || !saveTimesheet())
+        if (answer == save) {
+            if (!saveTimesheet())
+                return;
+        } else if (answer == savePdfFile) {
+            if (!savePdf())
+                return;
+        } else {
             return;
+        }
     }
 }
 
@@ -82,24 +92,49 @@ bool TimesheetOutput::saveTimesheet()
     QString error;
     if (writeDocument(path, document(), &error))
         return true;
+    reportNotExported();
+    return false;
+}
+
+bool TimesheetOutput::savePdf()
+{
+    const QString path = m_choosePdf(m_window);
+    if (path.isEmpty() || !m_entries)
+        return true;
+    if (!writeTemporaryFile())
+        return false;
+    QString error;
+    if (exportPdf(temporaryFile(), path, &error))
+        return true;
+    reportNotExported();
+    return false;
+}
+
+void TimesheetOutput::reportNotExported()
+{
     ui::messageDialog(m_window, QMessageBox::Warning, tr("An error occured!"),
                       tr("Your file were not exported."), {tr("OK")});
+}
+
+bool TimesheetOutput::writeTemporaryFile()
+{
+    const QString path = temporaryFile();
+    QString error;
+    if (QDir().mkpath(Quorvel::dataFolder()) && writeDocument(path, document(), &error))
+        return true;
+    ui::messageDialog(m_window, QMessageBox::Warning,
+                      tr("The time sheet could not be prepared for printing."),
+                      tr("Writing \"%1\" failed: %2").arg(QDir::toNativeSeparators(path), error),
+                      {tr("OK")});
     return false;
 }
 
 void TimesheetOutput::printTimesheet()
 {
-    const QString path = temporaryFile();
-    QString error;
     // Never show the preview of an older sheet: without a fresh file there is no preview.
-    if (!QDir().mkpath(Quorvel::dataFolder()) || !writeDocument(path, document(), &error)) {
-        ui::messageDialog(m_window, QMessageBox::Warning,
-                          tr("The time sheet could not be prepared for printing."),
-                          tr("Writing \"%1\" failed: %2").arg(QDir::toNativeSeparators(path), error),
-                          {tr("OK")});
+    if (!writeTemporaryFile())
         return;
-    }
-    frmPrintPrev::instance(m_window)->startPrint(QUrl::fromLocalFile(path).toString());
+    frmPrintPrev::instance(m_window)->startPrint(QUrl::fromLocalFile(temporaryFile()).toString());
 }
 
 QString TimesheetOutput::document() const
@@ -112,18 +147,39 @@ QString TimesheetOutput::temporaryFile()
     return Quorvel::dataFolder() + QStringLiteral("/temp_timesheet.html");
 }
 
-QString chooseSaveFile(QWidget *window)
+namespace {
+QString chooseFile(QWidget *window, const QString &filter, const QString &suffix, const QString &name)
 {
     QFileDialog dialog(window, TimesheetOutput::tr("Choose where to save your timesheet."));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(TimesheetOutput::tr("HTML file (*.html)"));
-    dialog.setDefaultSuffix(QStringLiteral("html"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QStringLiteral("Timesheet.html"));
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(saveFolder());
+    dialog.selectFile(name);
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+} // namespace
+
+QString saveFolder()
+{
+    // The documents folder is named even where none was ever made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString chooseSaveFile(QWidget *window)
+{
+    return chooseFile(window, TimesheetOutput::tr("HTML file (*.html)"), QStringLiteral("html"),
+                      QStringLiteral("Timesheet.html"));
+}
+
+QString choosePdfFile(QWidget *window)
+{
+    return chooseFile(window, TimesheetOutput::tr("PDF file (*.pdf)"), QStringLiteral("pdf"),
+                      QStringLiteral("Timesheet.pdf"));
 }
 
 void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,

@@ -25,12 +25,15 @@ public:
     TimesheetOutput(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
                     int userID, ShowMode mode);
 
-    // Replaces the save dialog (tests answer it without a native dialog).
+    // Replace the save dialogs of the HTML and the PDF file (tests answer them without a
+    // native dialog).
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setPdfFileChooser(FileChooser chooser) { m_choosePdf = std::move(chooser); }
 
     void toolTimecard_Click();
     // False when the file could not be written, which ends the command.
     bool saveTimesheet();
+    bool savePdf();
     void printTimesheet();
 
     // The document as the window's list stands now.
@@ -39,16 +42,25 @@ public:
     static QString temporaryFile();
 
 private:
+    // Writes the temporary file; false, after saying so, when it cannot be written.
+    bool writeTemporaryFile();
+    void reportNotExported();
+
     QPointer<QWidget> m_window;
     DbConnection &m_db;
     QPointer<const TimeEntriesModel> m_entries;
     int m_userID;
     ShowMode m_mode;
     FileChooser m_chooseFile;
+    FileChooser m_choosePdf;
 };
 
-// The save dialog the program shows: the documents folder, "Timesheet.html", HTML files.
+// The save dialogs the program shows: the documents folder (the home folder when there is
+// none), "Timesheet.html" among HTML files or "Timesheet.pdf" among PDF files.
 QString chooseSaveFile(QWidget *window);
+QString choosePdfFile(QWidget *window);
+// Where saving starts.
+QString saveFolder();
 
 // What the time registration window's "Timesheet" command calls.
 void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,

@@ -1,6 +1,11 @@
 #include "webhtmlviewer.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPrinter>
+#include <QPageRanges>
 #include <QUrl>
 
 WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
@@ -13,17 +18,7 @@ WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
                 m_loaded(ok);
         });
     });
-    connect(this, &QWebEngineView::printFinished, this, &WebHtmlViewer::printDone);
-    connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
-            [this](const QString &, bool ok) { printDone(ok); });
-}
-
-void WebHtmlViewer::printDone(bool ok)
-{
-    // Taken out first: the handler may start the next print.
-    auto done = std::exchange(m_printed, nullptr);
-    if (done)
-        done(ok);
+    connect(this, &QWebEngineView::pdfPrintingFinished, this, [this](const QString &, bool ok) { finish(ok); });
 }
 
 void WebHtmlViewer::setLoadedHandler(std::function<void(bool ok)> handler)
@@ -39,13 +34,55 @@ void WebHtmlViewer::load(const QUrl &url)
 void WebHtmlViewer::print(QPrinter *printer, std::function<void(bool ok)> done)
 {
     m_printed = std::move(done);
-    // Printing onto a PDF printer would draw each page as an image; the engine's own PDF
-    // keeps the text, so a saved sheet can be searched and copied.
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        page()->printToPdf(printer->outputFileName(), printer->pageLayout());
-        return;
+    // The engine's own printing draws its page images unscaled from the corner of the
+    // printable area, which shifts every page and cuts off its far edges. Its PDF, laid out
+    // with the printer's margins, is drawn here onto the whole paper instead.
+    QWebEngineView::printToPdf(
+        [this, printer](const QByteArray &pdf) {
+            finish(!pdf.isEmpty() && drawPages(pdf, printer));
+        },
+        printer->pageLayout(), printer->pageRanges());
+}
+
+void WebHtmlViewer::finish(bool ok)
+{
+    // Taken out first: the handler may start the next print.
+    auto done = std::exchange(m_printed, nullptr);
+    if (done)
+        done(ok);
+}
+
+bool WebHtmlViewer::drawPages(const QByteArray &pdf, QPrinter *printer)
+{
+    QByteArray data(pdf);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() == 0)
+        return false;
+    // The printer covers the whole paper; the page images hold the margins.
+    printer->setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0 && !printer->newPage())
+            return false;
+        const QImage image = document.render(page, paper.size());
+        if (image.isNull())
+            return false;
+        painter.drawImage(QRect(QPoint(0, 0), paper.size()), image);
     }
-    QWebEngineView::print(printer);
+    return painter.end();
+}
+
+void WebHtmlViewer::printToPdf(const QString &path, const QPageLayout &layout, const QPageRanges &ranges,
+                               std::function<void(bool ok)> done)
+{
+    m_printed = std::move(done);
+    QWebEngineView::printToPdf(path, layout, ranges);
 }
 
 void WebHtmlViewer::edit(Edit command)

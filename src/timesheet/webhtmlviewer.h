@@ -15,10 +15,13 @@ public:
     void setLoadedHandler(std::function<void(bool ok)> handler) override;
     void load(const QUrl &url) override;
     void print(QPrinter *printer, std::function<void(bool ok)> done) override;
+    void printToPdf(const QString &path, const QPageLayout &layout, const QPageRanges &ranges,
+                    std::function<void(bool ok)> done) override;
     void edit(Edit command) override;
 
 private:
-    void printDone(bool ok);
+    void finish(bool ok);
+    static bool drawPages(const QByteArray &pdf, QPrinter *printer);
 
     std::function<void(bool)> m_loaded;
     std::function<void(bool)> m_printed;

@@ -178,8 +178,10 @@ void tst_changedialog::accept_data()
                                                << true << in << out << 0 << "";
     QTest::newRow("break fraction truncated") << in << out << "08:00" << "16:00" << "37.9 min" << QStringList{}
                                               << true << in << out << 37 << "";
-    QTest::newRow("huge break kept in range") << in << out << "08:00" << "16:00" << "1e30" << QStringList{}
-                                              << true << in << out << std::numeric_limits<int>::max() << "";
+    QTest::newRow("huge break kept in range") << in << out << "08:00" << "16:00" << "1000000000000000000000000000000"
+                                              << QStringList{} << true << in << out << std::numeric_limits<int>::max() << "";
+    QTest::newRow("break without exponent") << in << out << "08:00" << "16:00" << " 1e2x" << QStringList{}
+                                            << true << in << out << 1 << "";
     QTest::newRow("in 24:00") << in << out << "24:00" << "16:00" << "30" << QStringList{} << false << "" << "" << 0 << "";
     QTest::newRow("out 12:60") << in << out << "08:00" << "12:60" << "30" << QStringList{} << false << "" << "" << 0 << "";
     QTest::newRow("out 1230") << in << out << "08:00" << "1230" << "30" << QStringList{} << false << "" << "" << 0 << "";
@@ -353,9 +355,9 @@ void tst_changedialog::layoutFollowsTheDialog_data()
     QTest::addColumn<QRect>("designed");
     QTest::addColumn<QRect>("grown"); // after growing by 100 wide and 50 high
     QTest::newRow("lblMessage") << "lblMessage" << QRect(20, 14, 542, 21) << QRect(20, 14, 642, 71);
-    QTest::newRow("lblIn") << "lblIn" << QRect(20, 38, 82, 20) << QRect(20, 38, 82, 20);
+    QTest::newRow("lblIn") << "lblIn" << QRect(20, 38, 92, 20) << QRect(20, 38, 92, 20);
     QTest::newRow("cboIn") << "cboIn" << QRect(114, 37, 69, 20) << QRect(114, 37, 69, 20);
-    QTest::newRow("lblOut") << "lblOut" << QRect(203, 39, 92, 20) << QRect(203, 39, 92, 20);
+    QTest::newRow("lblOut") << "lblOut" << QRect(203, 39, 101, 20) << QRect(203, 39, 101, 20);
     QTest::newRow("cboOut") << "cboOut" << QRect(306, 38, 69, 20) << QRect(306, 38, 69, 20);
     QTest::newRow("lblProjects") << "lblProjects" << QRect(387, 38, 176, 20) << QRect(487, 38, 176, 20);
     QTest::newRow("txtInput") << "txtInput" << QRect(20, 69, 355, 94) << QRect(20, 69, 455, 144);
