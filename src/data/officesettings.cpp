@@ -1,0 +1,59 @@
+#include "officesettings.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace officeSettings {
+namespace {
+
+QString settingName(Key key)
+{
+    switch (key) {
+    case Key::ForgottenClockOutHours:
+        return QStringLiteral("forgottenClockOutHours");
+    case Key::IdleMinutes:
+        break;
+    }
+    return QStringLiteral("idleMinutes");
+}
+
+} // namespace
+
+int defaultValue(Key key)
+{
+    return key == Key::ForgottenClockOutHours ? 14 : 5;
+}
+
+int minimum(Key key)
+{
+    return key == Key::ForgottenClockOutHours ? 1 : 0;
+}
+
+int maximum(Key key)
+{
+    return key == Key::ForgottenClockOutHours ? 24 * 7 : 24 * 60;
+}
+
+int value(DbConnection &db, Key key)
+{
+    auto result = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting=?"), {settingName(key)});
+    if (!result || result->eof())
+        return defaultValue(key);
+    const QString text = result->column(QStringLiteral("value"));
+    const double number = numbers::numberValue(text);
+    if (text.isEmpty() || number != std::trunc(number) || number < minimum(key) || number > maximum(key))
+        return defaultValue(key);
+    return int(number);
+}
+
+std::optional<DbError> store(DbConnection &db, Key key, int value)
+{
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO 'Settings' (setting, value) VALUES (?, ?)"),
+               {settingName(key), QString::number(value)});
+    if (db.error().isSet)
+        return db.error();
+    return std::nullopt;
+}
+
+} // namespace officeSettings
