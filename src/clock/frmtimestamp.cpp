@@ -17,6 +17,7 @@
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
 #include "ui/named.h"
+#include "ui/plaintextdelegate.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -59,6 +60,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     lstTimeTracking = ui::named(new QTableView(central), "lstTimeTracking");
     lstTimeTracking->setModel(m_model);
+    lstTimeTracking->setItemDelegate(new PlainTextDelegate(lstTimeTracking));
     lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeTracking->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -141,9 +143,9 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
 void frmTimestamp::initiateUser(int id)
 {
-    m_model->clear();
     toolClockOut->setEnabled(false);
     if (!m_db.openOrCreate()) {
+        m_model->clear();
         showTotals(0, 0, 1);
         return;
     }
@@ -152,10 +154,14 @@ void frmTimestamp::initiateUser(int id)
     lblName->setText(reg.fullname + QLatin1String(" - Id: ") + QString::number(id));
     setWindowTitle(tr("Time Registration for ") + reg.fullname);
     if (!reg.entries) {
+        m_model->clear();
         showTotals(0, 0, 1);
         return;
     }
+    // The rows are replaced in one go, and the list is laid out now rather than after its
+    // first paint, so a rebuild paints it once.
     m_model->setEntries(*reg.entries, reg.roundingSteps);
+    lstTimeTracking->doItemsLayout();
     newestID = reg.newestId;
     applyCommandState();
     showTotals(reg.totalSteps, reg.totalBreakSteps, reg.roundingSteps);

@@ -2,13 +2,14 @@
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
+#include "data/entryrows.h"
 #include "data/hours.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QTimeZone>
+#include <QVarLengthArray>
 
 namespace timeEntries {
 namespace {
@@ -29,15 +30,29 @@ public:
 private:
     bool nearOffsetChange(const QDate &first, const QDate &last)
     {
-        if (!m_zone.isValid() || !m_zone.hasTransitions() || last.year() - first.year() > 1)
+        if (!m_hasTransitions)
+            return true;
+        const int firstYear = yearOf(first), lastYear = yearOf(last);
+        if (lastYear - firstYear > 1)
             return true;
         const QDate from = first.addDays(-1), to = last.addDays(1);
-        for (int year = first.year(); year <= last.year(); ++year) {
+        for (int year = firstYear; year <= lastYear; ++year) {
             for (const QDate &change : changes(year))
                 if (change >= from && change <= to)
                     return true;
         }
         return false;
+    }
+
+    // Rows come in date order, so the year of the row before usually holds.
+    int yearOf(const QDate &date)
+    {
+        if (date < m_yearStart || date > m_yearEnd) {
+            m_year = date.year();
+            m_yearStart = QDate(m_year, 1, 1);
+            m_yearEnd = QDate(m_year, 12, 31);
+        }
+        return m_year;
     }
 
     const QList<QDate> &changes(int year)
@@ -55,23 +70,84 @@ private:
     }
 
     QTimeZone m_zone;
+    bool m_hasTransitions = m_zone.isValid() && m_zone.hasTransitions();
     QHash<int, QList<QDate>> m_changes;
+    int m_year = 0;
+    QDate m_yearStart;
+    QDate m_yearEnd;
 };
 
-QString projectsPart(const QString &projects, const QHash<int, QString> &names)
+// The number value of one piece of a projects list; plain digits are read directly.
+int projectId(QByteArrayView piece)
 {
-    QString part;
-    for (QStringView piece : QStringView(projects).split(u';')) {
-        if (piece.isEmpty())
-            continue;
-        part += names.value(int(numbers::numberValue(piece.toString())));
-        part += QLatin1String(", ");
+    if (piece.size() <= 9) {
+        int id = 0;
+        bool digits = true;
+        for (char c : piece) {
+            digits = digits && c >= '0' && c <= '9';
+            id = id * 10 + (c - '0');
+        }
+        if (digits)
+            return id;
     }
-    if (part.isEmpty())
-        return part;
-    part.chop(2);
-    return QLatin1String("Filed in: ") + part + QLatin1String(". ");
+    return int(numbers::numberValue(QString::fromUtf8(piece)));
 }
+
+QString projectsPart(QByteArrayView projects, const QHash<int, QString> &names)
+{
+    static const QString noName;
+    QVarLengthArray<const QString *, 8> chosen;
+    qsizetype size = 0;
+    for (qsizetype from = 0; from < projects.size();) {
+        qsizetype end = projects.indexOf(';', from);
+        if (end < 0)
+            end = projects.size();
+        if (end > from) {
+            const auto it = names.constFind(projectId(projects.sliced(from, end - from)));
+            chosen.append(it == names.cend() ? &noName : &*it);
+            size += chosen.last()->size() + 2;
+        }
+        from = end + 1;
+    }
+    if (chosen.isEmpty())
+        return {};
+    // "Filed in: " + the names joined by ", " + ". ", made in one piece.
+    const QLatin1String lead("Filed in: ");
+    QString part;
+    part.reserve(lead.size() + size);
+    part += lead;
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        if (i > 0)
+            part += QLatin1String(", ");
+        part += *chosen[i];
+    }
+    part += QLatin1String(". ");
+    return part;
+}
+
+// A column's text as UTF-8: a text column's stored bytes as they are.
+QByteArray utf8Text(const EntryRows &rows, int column)
+{
+    return rows.isText(column) ? rows.bytes(column).toByteArray() : rows.text(column).toUtf8();
+}
+
+// Rows repeat a few values many times (breaks, project lists): each text is made once and
+// shared by every row that holds it.
+class SharedTexts {
+public:
+    template <typename Make>
+    const QString &get(QByteArrayView key, Make make)
+    {
+        // Looked up without a copy of the key; copied only when new.
+        auto it = m_texts.constFind(QByteArray::fromRawData(key.data(), key.size()));
+        if (it == m_texts.cend())
+            it = m_texts.insert(key.toByteArray(), make());
+        return *it;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
 
 } // namespace
 
@@ -87,26 +163,27 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
 
     const QHash<int, QString> names = mode.projects ? cmnFunc::projectNames(db) : QHash<int, QString>();
 
-    auto r = db.select(QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='") + id + u'\'');
+    auto r = EntryRows::select(db, QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='") + id + u'\'');
     if (!r)
         return reg;
-    const int cId = r->columnIndex(QStringLiteral("id"));
-    const int cIn = r->columnIndex(QStringLiteral("clock_in"));
-    const int cOut = r->columnIndex(QStringLiteral("clock_out"));
-    const int cBreak = r->columnIndex(QStringLiteral("break"));
-    const int cProjects = r->columnIndex(QStringLiteral("projects"));
-    const int cDesc = r->columnIndex(QStringLiteral("desc"));
+    const int cId = r->columnIndex("id");
+    const int cIn = r->columnIndex("clock_in");
+    const int cOut = r->columnIndex("clock_out");
+    const int cBreak = r->columnIndex("break");
+    const int cProjects = r->columnIndex("projects");
+    const int cDesc = r->columnIndex("desc");
 
     QVector<TimeEntry> entries;
     LocalSeconds localSeconds;
-    QString lastId;
-    for (; !r->eof(); r->moveNext()) {
+    SharedTexts breaks, projectParts;
+    double lastId = 0;
+    while (r->next()) {
         TimeEntry e;
-        lastId = r->column(cId);
-        e.id = qint64(numbers::numberValue(lastId));
-        sqlDateTime::parse(r->column(cIn), e.inDate, e.inTime);
-        e.breakText = r->column(cBreak);
-        const QString out = r->column(cOut);
+        lastId = r->number(cId);
+        e.id = qint64(lastId);
+        sqlDateTime::parse(r->bytes(cIn), e.inDate, e.inTime);
+        e.breakText = breaks.get(r->bytes(cBreak), [&] { return r->text(cBreak); });
+        const QByteArrayView out = r->bytes(cOut);
         if (!out.isEmpty()) {
             // An unreadable moment still counts as finished, with zero gross time.
             const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
@@ -120,24 +197,17 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
             reg.totalSteps += steps.net;
             reg.totalBreakSteps += steps.breaks;
         }
-        if (mode.projects)
-            e.projectsAndComments = projectsPart(r->column(cProjects), names);
+        if (mode.projects) {
+            const QByteArrayView projects = r->bytes(cProjects);
+            e.projects = projectParts.get(projects, [&] { return projectsPart(projects, names); });
+        }
         if (mode.description)
-            e.projectsAndComments += r->column(cDesc);
+            e.comment = utf8Text(*r, cDesc);
         entries.append(std::move(e));
     }
-    reg.newestId = int(numbers::numberValue(lastId));
+    reg.newestId = int(lastId);
     reg.entries = std::move(entries);
     return reg;
-}
-
-QString momentText(const QDate &date, const QTime &time)
-{
-    if (!date.isValid())
-        return {};
-    const QLocale locale;
-    return locale.toString(date, QLocale::ShortFormat) + QLatin1String(" - ")
-        + locale.toString(time, QLocale::ShortFormat);
 }
 
 } // namespace timeEntries

@@ -58,6 +58,8 @@ public:
     void insertRecord(const QString &table, const Record &record);
     const DbError &error() const { return m_error; }
     void close();
+    // The driver's own handle of the open connection (QSQLITE: "sqlite3*"); invalid when closed.
+    QVariant driverHandle() const;
 
     // Marks the file as not ours: from now on openOrCreate fails and nothing is written.
     void refuse();

@@ -11,5 +11,7 @@ namespace sqlDateTime {
 QString format(const QDateTime &moment);
 // Reads the fixed-width digits directly (no format string); false on anything else.
 bool parse(QStringView text, QDate &date, QTime &time);
+// The same, on the stored UTF-8 bytes.
+bool parse(QByteArrayView text, QDate &date, QTime &time);
 
 } // namespace sqlDateTime

@@ -50,6 +50,11 @@ private slots:
     void clockLabelAndFullTime();
     void unusableDataFileShowsEmptyWindow();
     void layoutFollowsTheWindow();
+    void storedValuesOfEveryKind_data();
+    void storedValuesOfEveryKind();
+    void dateFormatsFollowTheLocaleAtEachRebuild();
+    void projectListsOfEveryForm_data();
+    void projectListsOfEveryForm();
 
 private:
     void addEntry(const QString &in, const QVariant &out, const QVariant &breakMinutes,
@@ -352,6 +357,82 @@ void tst_frmtimestamp::layoutFollowsTheWindow()
     QCOMPARE(m_window->lblClock->geometry(), clock);
     QCOMPARE(m_window->lstTimeTracking->geometry().topLeft(), list.topLeft());
     QVERIFY(m_window->minimumWidth() >= 600);
+}
+
+
+void tst_frmtimestamp::storedValuesOfEveryKind_data()
+{
+    QTest::addColumn<QVariant>("breakMinutes");
+    QTest::addColumn<QVariant>("desc");
+    QTest::addColumn<QString>("breakCell");
+    QTest::addColumn<QString>("descCell");
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("integer break, text comment") << QVariant(30) << QVariant("Meeting") << "30" << "Meeting" << "7.5";
+    QTest::newRow("break stored as text") << QVariant("45") << QVariant("x") << "45" << "x" << "7";
+    QTest::newRow("break stored as a real") << QVariant(30.5) << QVariant("x") << "30.5" << "x" << "7.5";
+    QTest::newRow("break text that is no number") << QVariant("abc") << QVariant("x") << "abc" << "x" << "8";
+    QTest::newRow("comment stored as a number") << QVariant(30) << QVariant(42) << "30" << "42" << "7.5";
+    QTest::newRow("comment stored as a real") << QVariant(30) << QVariant(2.5) << "30" << "2.5" << "7.5";
+    QTest::newRow("NULL comment and break") << QVariant() << QVariant() << "" << "" << "8";
+    QTest::newRow("comment beyond ASCII")
+        << QVariant(30) << QVariant(QString::fromUtf8("Grüße, 東京 ✓ 😀")) << "30" << QString::fromUtf8("Grüße, 東京 ✓ 😀") << "7.5";
+}
+
+void tst_frmtimestamp::storedValuesOfEveryKind()
+{
+    QFETCH(QVariant, breakMinutes);
+    QFETCH(QVariant, desc);
+    QFETCH(QString, breakCell);
+    QFETCH(QString, descCell);
+    QFETCH(QString, hours);
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha'), (5, 'Beta')");
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", breakMinutes, desc, "3;5;");
+    addEntry("2014-12-31 08:00:00", "2014-12-31 16:10:00", breakMinutes, desc);
+    m_window->initiateUser(1);
+    QCOMPARE(row(0), QStringList({"30.12.14 - 08:00", "30.12.14 - 16:10", hours, breakCell,
+                                  "Filed in: Alpha, Beta. " + descCell, "1"}));
+    QCOMPARE(row(1), QStringList({"31.12.14 - 08:00", "31.12.14 - 16:10", hours, breakCell, descCell, "2"}));
+    QCOMPARE(m_window->newestID, 2);
+}
+
+void tst_frmtimestamp::dateFormatsFollowTheLocaleAtEachRebuild()
+{
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "Meeting");
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::In), QString("30.12.14 - 08:00"));
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(us);
+    m_window->initiateUser(1);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Out),
+             us.toString(QDate(2014, 12, 30), QLocale::ShortFormat) + " - " + us.toString(QTime(16, 10), QLocale::ShortFormat));
+}
+
+void tst_frmtimestamp::projectListsOfEveryForm_data()
+{
+    QTest::addColumn<QString>("projects");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("twice the same") << "3;3;" << "Filed in: Alpha, Alpha. x";
+    QTest::newRow("two that no longer exist") << "9;8;" << "Filed in: , . x";
+    QTest::newRow("empty pieces skipped") << ";3;;5" << "Filed in: Alpha, Beta. x";
+    QTest::newRow("leading zero") << "05;" << "Filed in: Beta. x";
+    QTest::newRow("number then text") << "5x;" << "Filed in: Beta. x";
+    QTest::newRow("blank before the number") << " 3;" << "Filed in: Alpha. x";
+    QTest::newRow("only separators") << ";;" << "x";
+    QTest::newRow("empty list") << "" << "x";
+}
+
+void tst_frmtimestamp::projectListsOfEveryForm()
+{
+    QFETCH(QString, projects);
+    QFETCH(QString, cell);
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha'), (5, 'Beta')");
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "x", projects);
+    // The same list again: a list met before gives the same text.
+    addEntry("2014-12-31 08:00:00", "2014-12-31 16:10:00", 30, "x", projects);
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), cell);
+    QCOMPARE(m_window->entries()->cell(1, TimeEntriesModel::ProjectsAndComments), cell);
 }
 
 QTEST_MAIN(tst_frmtimestamp)

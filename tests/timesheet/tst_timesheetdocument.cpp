@@ -175,7 +175,7 @@ void tst_timesheetdocument::desc()
     TimeEntry entry;
     entry.inDate = QDate(2014, 12, 29);
     entry.inTime = QTime(8, 0);
-    entry.projectsAndComments = cell;
+    entry.comment = cell.toUtf8();
     TimeEntriesModel model;
     model.setEntries({entry, entry}, 2);
     const QVector<printData> rows = timesheet::createExportList(model, mode);

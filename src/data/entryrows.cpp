@@ -1,0 +1,178 @@
+#include "entryrows.h"
+
+#include "dbconnection.h"
+#include "numbers.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVarLengthArray>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+struct EntryRows::Backend {
+    virtual ~Backend() = default;
+    virtual int columnIndex(const char *name) const = 0;
+    virtual bool next() = 0;
+    virtual QString text(int column) const = 0;
+    virtual bool isText(int column) const = 0;
+    virtual double number(int column) const { return numbers::numberValue(text(column)); }
+    virtual QByteArrayView bytes(int column) const = 0;
+};
+
+namespace {
+
+class NativeRows : public EntryRows::Backend {
+public:
+    explicit NativeRows(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~NativeRows() override { sqlite3_finalize(m_statement); }
+
+    int columnIndex(const char *name) const override
+    {
+        for (int i = 0; i < sqlite3_column_count(m_statement); ++i) {
+            if (qstricmp(sqlite3_column_name(m_statement, i), name) == 0)
+                return i;
+        }
+        return -1;
+    }
+    bool next() override
+    {
+        if (sqlite3_step(m_statement) != SQLITE_ROW)
+            return false;
+        // Taken before any column is read as text, which may convert it.
+        m_types.resize(sqlite3_column_count(m_statement));
+        for (int i = 0; i < m_types.size(); ++i)
+            m_types[i] = sqlite3_column_type(m_statement, i);
+        return true;
+    }
+
+    // The same texts QSQLITE makes: integers and reals through QVariant, text and blobs as UTF-8.
+    QString text(int column) const override
+    {
+        if (column < 0)
+            return {};
+        switch (m_types.value(column, SQLITE_NULL)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, column)).toString();
+        default:
+            return QString::fromUtf8(bytes(column));
+        }
+    }
+    bool isText(int column) const override { return m_types.value(column, SQLITE_NULL) == SQLITE_TEXT; }
+    double number(int column) const override
+    {
+        // Whole numbers of up to 15 digits read back from their text unchanged.
+        if (m_types.value(column, SQLITE_NULL) == SQLITE_INTEGER) {
+            const qint64 value = sqlite3_column_int64(m_statement, column);
+            if (value >= 0 && value < 1000000000000000)
+                return double(value);
+        }
+        return Backend::number(column);
+    }
+    QByteArrayView bytes(int column) const override
+    {
+        if (column < 0)
+            return {};
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+    }
+
+private:
+    sqlite3_stmt *m_statement;
+    QVarLengthArray<int, 8> m_types;
+};
+
+class QtSqlRows : public EntryRows::Backend {
+public:
+    explicit QtSqlRows(DbResult result) : m_result(std::move(result)) {}
+
+    int columnIndex(const char *name) const override { return m_result.columnIndex(QString::fromLatin1(name)); }
+    bool next() override
+    {
+        if (m_started)
+            m_result.moveNext();
+        m_started = true;
+        m_row.clear();
+        return !m_result.eof();
+    }
+    QString text(int column) const override { return m_result.column(column); }
+    bool isText(int column) const override { return m_result.value(column).typeId() == QMetaType::QString; }
+    QByteArrayView bytes(int column) const override
+    {
+        QByteArray &cached = m_row[column];
+        if (cached.isEmpty())
+            cached = m_result.column(column).toUtf8();
+        return cached;
+    }
+
+private:
+    DbResult m_result;
+    bool m_started = false;
+    mutable QHash<int, QByteArray> m_row;
+};
+
+sqlite3 *sqliteHandle(DbConnection &db)
+{
+    const QVariant handle = db.driverHandle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+} // namespace
+
+EntryRows::EntryRows(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {}
+EntryRows::~EntryRows() = default;
+EntryRows::EntryRows(EntryRows &&) noexcept = default;
+
+std::optional<EntryRows> EntryRows::select(DbConnection &db, const QString &sql)
+{
+    if (!db.openOrCreate())
+        return std::nullopt;
+    if (sqlite3 *handle = sqliteHandle(db)) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return std::nullopt;
+        }
+        return EntryRows(std::make_unique<NativeRows>(statement));
+    }
+    auto result = db.select(sql);
+    if (!result)
+        return std::nullopt;
+    return EntryRows(std::make_unique<QtSqlRows>(std::move(*result)));
+}
+
+int EntryRows::columnIndex(const char *name) const
+{
+    return m_backend->columnIndex(name);
+}
+
+bool EntryRows::next()
+{
+    return m_backend->next();
+}
+
+QString EntryRows::text(int column) const
+{
+    return m_backend->text(column);
+}
+
+bool EntryRows::isText(int column) const
+{
+    return m_backend->isText(column);
+}
+
+double EntryRows::number(int column) const
+{
+    return m_backend->number(column);
+}
+
+QByteArrayView EntryRows::bytes(int column) const
+{
+    return m_backend->bytes(column);
+}

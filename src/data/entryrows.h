@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DbConnection;
+
+// A forward-only read of many rows for the time registration list. On the SQLite connection it
+// steps the statement through SQLite's own interface, so columns arrive as the stored bytes
+// instead of converted variants; with any other driver it reads through DbConnection::select.
+// Column texts are exactly what DbResult::column gives.
+class EntryRows {
+public:
+    ~EntryRows();
+    EntryRows(EntryRows &&) noexcept;
+
+    // Runs the fixed statement sql (no outside text in it); nothing when it fails.
+    static std::optional<EntryRows> select(DbConnection &db, const QString &sql);
+
+    int columnIndex(const char *name) const;
+    bool next();
+    // The column as text, as DbResult::column reads it.
+    QString text(int column) const;
+    // Whether the column holds stored text, which bytes() gives unchanged.
+    bool isText(int column) const;
+    // The column's number value (numbers::numberValue of its text), taken directly from an
+    // integer column.
+    double number(int column) const;
+    // The column's text as UTF-8 bytes, valid until next(); empty for NULL.
+    QByteArrayView bytes(int column) const;
+
+    struct Backend;
+
+private:
+    explicit EntryRows(std::unique_ptr<Backend> backend);
+    std::unique_ptr<Backend> m_backend;
+};
