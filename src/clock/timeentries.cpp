@@ -11,6 +11,9 @@
 #include <QTimeZone>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
+
 namespace timeEntries {
 namespace {
 
@@ -132,21 +135,31 @@ QByteArray utf8Text(const EntryRows &rows, int column)
 }
 
 // Rows repeat a few values many times (breaks, project lists): each text is made once and
-// shared by every row that holds it.
+// shared by the rows that hold it. A short list of the values met last is searched, which
+// costs next to nothing, unlike hashing every value of every row.
 class SharedTexts {
 public:
     template <typename Make>
     const QString &get(QByteArrayView key, Make make)
     {
-        // Looked up without a copy of the key; copied only when new.
-        auto it = m_texts.constFind(QByteArray::fromRawData(key.data(), key.size()));
-        if (it == m_texts.cend())
-            it = m_texts.insert(key.toByteArray(), make());
-        return *it;
+        for (Entry &entry : m_recent) {
+            if (entry.key.size() == key.size() && std::equal(key.begin(), key.end(), entry.key.cbegin()))
+                return entry.text;
+        }
+        Entry &slot = m_recent[m_next];
+        m_next = (m_next + 1) % m_recent.size();
+        slot.key = key.toByteArray();
+        slot.text = make();
+        return slot.text;
     }
 
 private:
-    QHash<QByteArray, QString> m_texts;
+    struct Entry {
+        QByteArray key;
+        QString text;
+    };
+    std::array<Entry, 16> m_recent;
+    std::size_t m_next = 0;
 };
 
 } // namespace
