@@ -96,37 +96,67 @@ int projectId(QByteArrayView piece)
     return int(numbers::numberValue(QString::fromUtf8(piece)));
 }
 
-QString projectsPart(QByteArrayView projects, const QHash<int, QString> &names)
-{
-    static const QString noName;
-    QVarLengthArray<const QString *, 8> chosen;
-    qsizetype size = 0;
-    for (qsizetype from = 0; from < projects.size();) {
-        qsizetype end = projects.indexOf(';', from);
-        if (end < 0)
-            end = projects.size();
-        if (end > from) {
-            const auto it = names.constFind(projectId(projects.sliced(from, end - from)));
-            chosen.append(it == names.cend() ? &noName : &*it);
+// The projects parts of cell 4. A part depends only on the project ids in order, so lists of
+// up to four small ids are kept by those ids and made once.
+class ProjectParts {
+public:
+    explicit ProjectParts(QHash<int, QString> names) : m_names(std::move(names)) {}
+
+    QString get(QByteArrayView projects)
+    {
+        QVarLengthArray<int, 8> ids;
+        for (qsizetype from = 0; from < projects.size();) {
+            qsizetype end = projects.indexOf(';', from);
+            if (end < 0)
+                end = projects.size();
+            if (end > from)
+                ids.append(projectId(projects.sliced(from, end - from)));
+            from = end + 1;
+        }
+        if (ids.isEmpty())
+            return {};
+        quint64 key = quint64(ids.size()) << 60;
+        bool kept = ids.size() <= 4;
+        for (qsizetype i = 0; kept && i < ids.size(); ++i) {
+            kept = ids[i] >= 0 && ids[i] < 0x8000;
+            key |= quint64(ids[i]) << (15 * i);
+        }
+        if (!kept)
+            return part(ids);
+        auto it = m_parts.constFind(key);
+        if (it == m_parts.cend())
+            it = m_parts.insert(key, part(ids));
+        return *it;
+    }
+
+private:
+    // "Filed in: " + the names joined by ", " + ". ", made in one piece.
+    QString part(const QVarLengthArray<int, 8> &ids) const
+    {
+        static const QString noName;
+        QVarLengthArray<const QString *, 8> chosen;
+        qsizetype size = 0;
+        for (int id : ids) {
+            const auto it = m_names.constFind(id);
+            chosen.append(it == m_names.cend() ? &noName : &*it);
             size += chosen.last()->size() + 2;
         }
-        from = end + 1;
+        const QLatin1String lead("Filed in: ");
+        QString text;
+        text.reserve(lead.size() + size);
+        text += lead;
+        for (qsizetype i = 0; i < chosen.size(); ++i) {
+            if (i > 0)
+                text += QLatin1String(", ");
+            text += *chosen[i];
+        }
+        text += QLatin1String(". ");
+        return text;
     }
-    if (chosen.isEmpty())
-        return {};
-    // "Filed in: " + the names joined by ", " + ". ", made in one piece.
-    const QLatin1String lead("Filed in: ");
-    QString part;
-    part.reserve(lead.size() + size);
-    part += lead;
-    for (qsizetype i = 0; i < chosen.size(); ++i) {
-        if (i > 0)
-            part += QLatin1String(", ");
-        part += *chosen[i];
-    }
-    part += QLatin1String(". ");
-    return part;
-}
+
+    QHash<int, QString> m_names;
+    QHash<quint64, QString> m_parts;
+};
 
 // A column's text as UTF-8: a text column's stored bytes as they are.
 QByteArray utf8Text(const EntryRows &rows, int column)
@@ -134,8 +164,8 @@ QByteArray utf8Text(const EntryRows &rows, int column)
     return rows.isText(column) ? rows.bytes(column).toByteArray() : rows.text(column).toUtf8();
 }
 
-// Rows repeat a few values many times (breaks, project lists): each text is made once and
-// shared by the rows that hold it. A short list of the values met last is searched, which
+// Rows repeat a few values many times (breaks): each text is made once and shared by the
+// rows that hold it. A short list of the values met last is searched, which
 // costs next to nothing, unlike hashing every value of every row.
 class SharedTexts {
 public:
@@ -174,7 +204,7 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
     if (auto r = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'rounding'")))
         reg.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
 
-    const QHash<int, QString> names = mode.projects ? cmnFunc::projectNames(db) : QHash<int, QString>();
+    QHash<int, QString> names = mode.projects ? cmnFunc::projectNames(db) : QHash<int, QString>();
 
     auto r = EntryRows::select(db, QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='") + id + u'\'');
     if (!r)
@@ -188,7 +218,8 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
 
     QVector<TimeEntry> entries;
     LocalSeconds localSeconds;
-    SharedTexts breaks, projectParts;
+    SharedTexts breaks;
+    ProjectParts projectParts(std::move(names));
     double lastId = 0;
     while (r->next()) {
         TimeEntry e;
@@ -212,7 +243,7 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
         }
         if (mode.projects) {
             const QByteArrayView projects = r->bytes(cProjects);
-            e.projects = projectParts.get(projects, [&] { return projectsPart(projects, names); });
+            e.projects = projectParts.get(projects);
         }
         if (mode.description)
             e.comment = utf8Text(*r, cDesc);
