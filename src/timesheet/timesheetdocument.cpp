@@ -11,11 +11,12 @@ namespace timesheet {
 namespace {
 
 // What toHtmlEscaped does, appended in place: no temporary per cell.
-void appendEscaped(QString &out, QStringView text)
+template <typename Text>
+void appendEscaped(QString &out, Text text)
 {
     qsizetype plainFrom = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = QChar(text[i]).unicode();
         const char16_t *entity = nullptr;
         switch (c) {
         case u'<': entity = u"&lt;"; break;
@@ -55,6 +56,28 @@ QString descMarkup(QStringView text, bool both)
     appendEscaped(out, text.first(stop + 1));
     out.append(QLatin1String("<br />"));
     appendEscaped(out, text.sliced(stop + 2));
+    return out;
+}
+
+// The same for an entry, without first joining its projects part and comment: a projects part
+// always ends in ". ", so with one the division falls inside it. Plain ASCII comments are
+// escaped straight from their bytes.
+QString descMarkup(const TimeEntry &entry, bool both)
+{
+    const bool ascii = std::all_of(entry.comment.cbegin(), entry.comment.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii || (both && entry.projects.isEmpty()))
+        return descMarkup(entry.projectsAndComments(), both);
+    QString out;
+    out.reserve(entry.projects.size() + entry.comment.size() + 8);
+    const qsizetype stop = both ? firstStop(entry.projects) : -1;
+    if (stop < 0) {
+        appendEscaped(out, QStringView(entry.projects));
+    } else {
+        appendEscaped(out, QStringView(entry.projects).first(stop + 1));
+        out.append(QLatin1String("<br />"));
+        appendEscaped(out, QStringView(entry.projects).sliced(stop + 2));
+    }
+    appendEscaped(out, QLatin1String(entry.comment));
     return out;
 }
 
@@ -154,7 +177,7 @@ QVector<printData> createExportList(const TimeEntriesModel &entries, ShowMode mo
         data.clock_out = entries.cell(row, TimeEntriesModel::Out);
         data.hours = entries.cell(row, TimeEntriesModel::Hours);
         data.break_f = entries.cell(row, TimeEntriesModel::Break);
-        data.desc = descMarkup(entries.entry(row).projectsAndComments(), both);
+        data.desc = descMarkup(entries.entry(row), both);
         rows.append(std::move(data));
     }
     return rows;
