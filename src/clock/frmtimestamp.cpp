@@ -143,9 +143,9 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
 void frmTimestamp::initiateUser(int id)
 {
-    toolClockOut->setEnabled(false);
     if (!m_db.openOrCreate()) {
         m_model->clear();
+        toolClockOut->setEnabled(false);
         showTotals(0, 0, 1);
         return;
     }
@@ -155,6 +155,7 @@ void frmTimestamp::initiateUser(int id)
     setWindowTitle(tr("Time Registration for ") + reg.fullname);
     if (!reg.entries) {
         m_model->clear();
+        toolClockOut->setEnabled(false);
         showTotals(0, 0, 1);
         return;
     }
@@ -163,6 +164,9 @@ void frmTimestamp::initiateUser(int id)
     m_model->setEntries(*reg.entries, reg.roundingSteps);
     lstTimeTracking->doItemsLayout();
     newestID = reg.newestId;
+    // Commands go straight to their new state: a button switched off and on again repaints.
+    if (m_model->rowCount() == 0)
+        toolClockOut->setEnabled(false);
     applyCommandState();
     showTotals(reg.totalSteps, reg.totalBreakSteps, reg.roundingSteps);
 }
