@@ -143,6 +143,14 @@ QVariant DbConnection::driverHandle() const
     return db.isOpen() ? db.driver()->handle() : QVariant();
 }
 
+const QSqlDriver *DbConnection::driver() const
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return nullptr;
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    return db.isOpen() ? db.driver() : nullptr;
+}
+
 void DbConnection::refuse()
 {
     close();

@@ -10,6 +10,10 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
+
 struct EntryRows::Backend {
     virtual ~Backend() = default;
     virtual int columnIndex(const char *name) const = 0;
@@ -115,10 +119,34 @@ private:
     mutable QHash<int, QByteArray> m_row;
 };
 
+// Whether the driver's plugin calls the same SQLite library as this program. A plugin with its
+// own copy of SQLite inside has a handle that only that copy may touch.
+bool sameLibrary(const QSqlDriver *driver)
+{
+#ifdef Q_OS_UNIX
+    static const bool same = [driver] {
+        // The driver's virtual table lies in its plugin, which names the file.
+        Dl_info info{};
+        if (!dladdr(*reinterpret_cast<void *const *>(driver), &info) || !info.dli_fname)
+            return false;
+        void *plugin = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+        if (!plugin)
+            return false;
+        const void *theirs = dlsym(plugin, "sqlite3_step");
+        dlclose(plugin);
+        return theirs == reinterpret_cast<const void *>(&sqlite3_step);
+    }();
+    return same;
+#else
+    Q_UNUSED(driver);
+    return false;
+#endif
+}
+
 sqlite3 *sqliteHandle(DbConnection &db)
 {
     const QVariant handle = db.driverHandle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || !sameLibrary(db.driver()))
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
@@ -139,12 +167,19 @@ std::optional<EntryRows> EntryRows::select(DbConnection &db, const QString &sql)
             sqlite3_finalize(statement);
             return std::nullopt;
         }
-        return EntryRows(std::make_unique<NativeRows>(statement));
+        EntryRows rows(std::make_unique<NativeRows>(statement));
+        rows.m_direct = true;
+        return rows;
     }
     auto result = db.select(sql);
     if (!result)
         return std::nullopt;
     return EntryRows(std::make_unique<QtSqlRows>(std::move(*result)));
+}
+
+bool EntryRows::readsDirectly() const
+{
+    return m_direct;
 }
 
 int EntryRows::columnIndex(const char *name) const

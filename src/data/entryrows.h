@@ -20,6 +20,9 @@ public:
     // Runs the fixed statement sql (no outside text in it); nothing when it fails.
     static std::optional<EntryRows> select(DbConnection &db, const QString &sql);
 
+    // Whether the rows come through SQLite's own interface (else through QtSql).
+    bool readsDirectly() const;
+
     int columnIndex(const char *name) const;
     bool next();
     // The column as text, as DbResult::column reads it.
@@ -37,4 +40,5 @@ public:
 private:
     explicit EntryRows(std::unique_ptr<Backend> backend);
     std::unique_ptr<Backend> m_backend;
+    bool m_direct = false;
 };

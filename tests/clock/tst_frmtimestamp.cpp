@@ -3,6 +3,7 @@
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "data/entryrows.h"
 
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
@@ -54,6 +55,7 @@ private slots:
     void storedValuesOfEveryKind();
     void dateFormatsFollowTheLocaleAtEachRebuild();
     void projectListsOfEveryForm_data();
+    void rowsAreReadThroughSqliteDirectly();
     void projectListsOfEveryForm();
 
 private:
@@ -433,6 +435,20 @@ void tst_frmtimestamp::projectListsOfEveryForm()
     m_window->initiateUser(1);
     QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), cell);
     QCOMPARE(m_window->entries()->cell(1, TimeEntriesModel::ProjectsAndComments), cell);
+}
+
+void tst_frmtimestamp::rowsAreReadThroughSqliteDirectly()
+{
+    // The program links the same SQLite library as Qt's driver here, so the list must not fall
+    // back to the slower reading.
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "x");
+    auto rows = EntryRows::select(*m_db, "SELECT * FROM 'TimeTracking' WHERE emp_id='1'");
+    QVERIFY(rows.has_value());
+    QVERIFY(rows->readsDirectly());
+    QVERIFY(rows->next());
+    QCOMPARE(rows->text(rows->columnIndex("clock_in")), QString("2014-12-30 08:00:00"));
+    QCOMPARE(rows->number(rows->columnIndex("break")), 30.0);
+    QVERIFY(!rows->next());
 }
 
 QTEST_MAIN(tst_frmtimestamp)
