@@ -4,6 +4,7 @@
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
 #include "data/entryrows.h"
+#include "ui/plaintextdelegate.h"
 
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +58,7 @@ private slots:
     void dateFormatsFollowTheLocaleAtEachRebuild();
     void projectListsOfEveryForm_data();
     void rowsAreReadThroughSqliteDirectly();
+    void listLooksAsTheStyleDrawsIt();
     void projectListsOfEveryForm();
 
 private:
@@ -449,6 +452,25 @@ void tst_frmtimestamp::rowsAreReadThroughSqliteDirectly()
     QCOMPARE(rows->text(rows->columnIndex("clock_in")), QString("2014-12-30 08:00:00"));
     QCOMPARE(rows->number(rows->columnIndex("break")), 30.0);
     QVERIFY(!rows->next());
+}
+
+void tst_frmtimestamp::listLooksAsTheStyleDrawsIt()
+{
+    // The list's own cell painting must look exactly like the style's general one: plain,
+    // selected and elided cells.
+    for (int day = 1; day <= 9; ++day)
+        addEntry(QString("2014-12-0%1 08:00:00").arg(day), QString("2014-12-0%1 16:10:00").arg(day), 30,
+                 QString("A comment long enough to be cut off at the right edge of its column, day %1").arg(day));
+    addEntry("2014-12-10 08:00:00", QVariant(), QVariant(), "Still here");
+    m_window->initiateUser(1);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->lstTimeTracking->selectRow(1);
+    QVERIFY(dynamic_cast<PlainTextDelegate *>(m_window->lstTimeTracking->itemDelegate()));
+    const QImage own = m_window->lstTimeTracking->grab().toImage();
+    m_window->lstTimeTracking->setItemDelegate(new QStyledItemDelegate(m_window->lstTimeTracking));
+    const QImage general = m_window->lstTimeTracking->grab().toImage();
+    QCOMPARE(own, general);
 }
 
 QTEST_MAIN(tst_frmtimestamp)
