@@ -103,6 +103,10 @@ int main(int argc, char *argv[])
         say(QStringLiteral("Unreadable --shape: ") + parser.value(shapeOption));
         return 2;
     }
+    if (parser.isSet(dataOption) && shapes->size() != 1) {
+        say(QStringLiteral("--data needs --shape naming the one shape of that file"));
+        return 2;
+    }
     if (parser.isSet(generateOption)) {
         const QString error = benchData::generate(parser.value(generateOption), shapes->first());
         if (!error.isEmpty())
