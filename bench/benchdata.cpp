@@ -6,6 +6,7 @@
 #include "config.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QStringList>
 #include <QTime>
 
@@ -114,8 +115,16 @@ QByteArray projectsList(std::mt19937 &random)
 
 } // namespace
 
-QString generate(const QString &path)
+QString Shape::name() const
 {
+    const QLocale english(QLocale::English);
+    return QStringLiteral("%1 x %2 entries").arg(english.toString(employees), english.toString(entriesPerEmployee));
+}
+
+QString generate(const QString &path, const Shape &shape)
+{
+    const int employees = shape.employees;
+    const int entriesPerEmployee = shape.entriesPerEmployee;
     Writer db(path);
     db.exec(QStringLiteral("BEGIN"));
 
@@ -158,13 +167,16 @@ QString generate(const QString &path)
         for (int e = 1; e <= employees; ++e) {
             const QTime in = QTime(0, 0).addSecs(startSecond(random));
             const QTime out = in.addSecs(lengthSeconds(random));
-            const bool open = d == entriesPerEmployee - 1 && e % openEvery == 0;
+            const bool open = d == entriesPerEmployee - 1 && (e % openEvery == 0 || e == shape.measured());
             db.row({QByteArray::number(e), moment(day, in), open ? QByteArray() : moment(day, out),
                     comment(random), open ? QByteArray() : QByteArray::number(5 * breakSteps(random)),
                     projectsList(random)});
         }
     }
 
+    // The open step of current builds adds this index; made here too so that figures taken
+    // before and after that change read the rows the same way.
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS TimeTracking_emp_id ON TimeTracking(emp_id)"));
     db.exec(QStringLiteral("COMMIT"));
     return db.error();
 }

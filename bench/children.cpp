@@ -65,13 +65,13 @@ Run runOnce(const QString &program, const QStringList &arguments, const QString 
 
 } // namespace
 
-Figure measureStart(const QString &dataHome, int starts)
+Figure measureStart(const QString &dataHome, const benchData::Shape &shape, int starts)
 {
     Figure figure;
-    figure.name = QStringLiteral("Start with the data file to a painted start window (fresh process, offscreen)");
+    figure.name = QStringLiteral("Start to a painted start window (fresh process, offscreen), %1").arg(shape.name());
     figure.unit = QStringLiteral("ms");
     figure.floorName = QStringLiteral("an empty Qt Widgets program to its painted window");
-    figure.bar = 3.0;
+    figure.bar = 2.0;
 
     const QString program = helper(QStringLiteral("bench-start-quorvel"));
     const QString empty = helper(QStringLiteral("bench-empty-widgets"));
@@ -98,14 +98,15 @@ Figure measureStart(const QString &dataHome, int starts)
     return figure;
 }
 
-Figure measureMemory(const QString &dataHome, int employee, int runs)
+Figure measureMemory(const QString &dataHome, const benchData::Shape &shape, int runs)
 {
+    const int employee = shape.measured();
     Figure figure;
-    figure.name = QStringLiteral("Peak memory (VmHWM): start with the data file, then employee %1's "
-                                 "time registration window painted")
-                      .arg(employee);
+    figure.name = QStringLiteral("Peak memory (VmHWM), start then employee %1's time registration window painted, %2")
+                      .arg(employee)
+                      .arg(shape.name());
     figure.unit = QStringLiteral("MiB");
-    figure.bar = 60;
+    figure.bar = shape.entriesPerEmployee > 2000 ? 60 : 35;
 
     const QString program = helper(QStringLiteral("bench-start-quorvel"));
     const QStringList arguments{QStringLiteral("--open-employee"), QString::number(employee)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "benchdata.h"
 #include "figures.h"
 
 #include <QString>
@@ -8,9 +9,9 @@
 namespace bench {
 
 // Start to a painted start window, the program against an empty Qt Widgets program.
-Figure measureStart(const QString &dataHome, int starts);
+Figure measureStart(const QString &dataHome, const benchData::Shape &shape, int starts);
 
 // Peak memory of the program's start plus one painted time registration window.
-Figure measureMemory(const QString &dataHome, int employee, int runs);
+Figure measureMemory(const QString &dataHome, const benchData::Shape &shape, int runs);
 
 } // namespace bench

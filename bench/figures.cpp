@@ -66,9 +66,10 @@ void print(const Figure &f)
     if (f.floor) {
         out(QStringLiteral("  floor  %1 %2  (%3)").arg(*f.floor, 0, 'f', 2).arg(f.unit, f.floorName));
         const std::optional<double> r = f.ratio();
-        out(QStringLiteral("  ratio  %1x   bar <= %2x   %3")
+        out(QStringLiteral("  ratio  %1x   bar <= %2x%3   %4")
                 .arg(r ? QString::number(*r, 'f', 2) : QStringLiteral("n/a"))
-                .arg(f.bar, 0, 'f', 1)
+                .arg(f.bar, 0, 'f', 2)
+                .arg(f.aim ? QStringLiteral(", aim %1x").arg(*f.aim, 0, 'f', 2) : QString())
                 .arg(f.passes() ? QStringLiteral("PASS") : QStringLiteral("OVER")));
     } else {
         out(QStringLiteral("  bar <= %1 %2   %3")
@@ -83,6 +84,27 @@ void print(const Figure &f)
     }
     if (!f.note.isEmpty())
         out(QStringLiteral("  ") + f.note);
+}
+
+void printSummaryLine(const Figure &f)
+{
+    QString line = QStringLiteral("  ") + f.name + QStringLiteral(": ");
+    if (!f.pending.isEmpty()) {
+        out(line + (f.broken ? QStringLiteral("FAILED") : QStringLiteral("PENDING")));
+        return;
+    }
+    const QString verdict = f.passes() ? QStringLiteral("PASS") : QStringLiteral("OVER");
+    if (const std::optional<double> r = f.ratio()) {
+        out(line + QStringLiteral("%1 / %2 %3 = %4x (bar %5x) %6")
+                       .arg(f.value, 0, 'f', 2)
+                       .arg(*f.floor, 0, 'f', 2)
+                       .arg(f.unit)
+                       .arg(*r, 0, 'f', 2)
+                       .arg(f.bar, 0, 'f', 2)
+                       .arg(verdict));
+    } else {
+        out(line + QStringLiteral("%1 %2 (bar %3 %2) %4").arg(f.value, 0, 'f', 1).arg(f.unit).arg(f.bar, 0, 'f', 0).arg(verdict));
+    }
 }
 
 } // namespace bench

@@ -17,6 +17,7 @@ struct Figure {
     std::optional<double> floor; // the same work done by the bare minimum
     QString floorName;
     double bar = 0;           // on the ratio when there is a floor, else on the value
+    std::optional<double> aim; // the better figure aimed at, within the bar
     QString pending;          // why the figure could not be measured (yet)
     bool broken = false;      // measuring failed, as opposed to not being possible yet
     QString note;
@@ -34,5 +35,7 @@ struct Figure {
 
 void printHeader();
 void print(const Figure &figure);
+// One line per figure for the end of the report.
+void printSummaryLine(const Figure &figure);
 
 } // namespace bench

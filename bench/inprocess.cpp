@@ -11,10 +11,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLocale>
 #include <QTableView>
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 
 namespace bench {
@@ -24,6 +26,8 @@ double msSince(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
+
+const QString floorName = QStringLiteral("bare SQLite C API select of the same rows, every column as text");
 
 // id, emp_id, clock_in, clock_out, desc, break, projects
 constexpr int entryColumns = 7;
@@ -75,6 +79,8 @@ class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
     void arm() { m_painted = false; }
+    void resetCount() { m_count = 0; }
+    int count() const { return m_count; }
     // Lets the event loop run until the widget has been painted; false after ten seconds.
     bool waitForPaint()
     {
@@ -88,13 +94,16 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             m_painted = true;
+            ++m_count;
+        }
         return false;
     }
 
 private:
     bool m_painted = false;
+    int m_count = 0;
 };
 
 // The time registration window, shown and painted once, ready for timed rebuilds.
@@ -143,6 +152,15 @@ double qtSqlSelect(DbConnection &db, int employee)
     return msSince(timer);
 }
 
+bool loadList(DbConnection &db, int employee, ShowMode mode, TimeEntriesModel &list)
+{
+    const TimeRegistration reg = timeEntries::load(db, employee, mode);
+    if (!reg.entries)
+        return false;
+    list.setEntries(*reg.entries, reg.roundingSteps);
+    return true;
+}
+
 double loadOnly(DbConnection &db, int employee)
 {
     QElapsedTimer timer;
@@ -154,23 +172,33 @@ double loadOnly(DbConnection &db, int employee)
 
 } // namespace
 
-Figure measureInitiateUser(const QString &file, int employee, int rounds)
+Figure measureInitiateUser(const QString &file, const benchData::Shape &shape, int rounds)
 {
+    const int employee = shape.measured();
     Figure figure;
-    figure.name = QStringLiteral("initiateUser, one employee's %1 entries, query to painted list (offscreen)").arg(benchData::entriesPerEmployee);
+    figure.name = QStringLiteral("List rebuild (initiateUser, query to painted list, offscreen), %1, "
+                                 "employee %2's %3 entries")
+                      .arg(shape.name())
+                      .arg(employee)
+                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
     figure.unit = QStringLiteral("ms");
-    figure.floorName = QStringLiteral("bare SQLite C API select of the same rows, every column as text");
+    figure.floorName = floorName;
     figure.bar = 2.0;
+    figure.aim = 1.5;
 
     SelectFloor floor(file);
     Window window(file);
-    QList<double> painted, floors, qtSql, loads;
+    QList<double> painted, floors, qtSql, loads, paints;
     int rows = 0;
     constexpr int warmUp = 2;
     // Interleaved, so load from other processes falls on both sides alike.
     for (int i = 0; i < warmUp + rounds; ++i) {
         const double f = floor.run(employee, rows);
+        window.watch->resetCount();
         const double p = window.rebuild(employee);
+        // Later paints would show up while the next figures run; let them happen and count.
+        QCoreApplication::processEvents();
+        const int paintCount = window.watch->count();
         const double q = qtSqlSelect(window.db, employee);
         const double l = loadOnly(window.db, employee);
         if (p < 0) {
@@ -184,6 +212,7 @@ Figure measureInitiateUser(const QString &file, int employee, int rounds)
         painted << p;
         qtSql << q;
         loads << l;
+        paints << paintCount;
     }
     figure.value = median(painted);
     figure.floor = median(floors);
@@ -192,31 +221,37 @@ Figure measureInitiateUser(const QString &file, int employee, int rounds)
         {QStringLiteral("timeEntries::load alone (no window)"), median(loads), {}},
     };
     const int listed = window.window->lstTimeTracking->model()->rowCount();
-    figure.note = QStringLiteral("%1 rounds; %2 rows selected, %3 rows listed").arg(rounds).arg(rows).arg(listed);
+    figure.note = QStringLiteral("%1 rounds; %2 rows selected, %3 rows listed; the list painted %4 time(s) per rebuild")
+                      .arg(rounds)
+                      .arg(rows)
+                      .arg(listed)
+                      .arg(median(paints));
     return figure;
 }
 
-Figure measureTimeSheetDocument(const QString &file, int employee, int rounds)
+Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, int rounds)
 {
+    const int employee = shape.measured();
     Figure figure;
-    figure.name = QStringLiteral("Time sheet document (getHTMLlist) of one employee's "
-                                 "%1 listed entries")
-                      .arg(benchData::entriesPerEmployee);
+    figure.name = QStringLiteral("Time sheet, list rows to finished document (createExportList + getHTMLlist), "
+                                 "%1, employee %2's %3 entries")
+                      .arg(shape.name())
+                      .arg(employee)
+                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
     figure.unit = QStringLiteral("ms");
-    figure.floorName = QStringLiteral("bare SQLite C API select of the same rows, every column as text");
+    figure.floorName = floorName;
     figure.bar = 0.2;
+    figure.aim = 0.15;
 
     DbConnection db;
     db.setDatabaseFile(file);
     const ShowMode mode;
-    const TimeRegistration reg = timeEntries::load(db, employee, mode);
-    if (!reg.entries) {
+    TimeEntriesModel list;
+    if (!loadList(db, employee, mode, list)) {
         figure.pending = QStringLiteral("the entries could not be read");
         figure.broken = true;
         return figure;
     }
-    TimeEntriesModel list;
-    list.setEntries(*reg.entries, reg.roundingSteps);
 
     SelectFloor floor(file);
     QList<double> whole, exportOnly, htmlOnly, floors;
@@ -239,11 +274,11 @@ Figure measureTimeSheetDocument(const QString &file, int employee, int rounds)
         exportOnly << exported;
         htmlOnly << all - exported;
     }
-    figure.value = median(htmlOnly);
+    figure.value = median(whole);
     figure.floor = median(floors);
     figure.details = {
         {QStringLiteral("createExportList alone (list cells to sheet rows)"), median(exportOnly), {}},
-        {QStringLiteral("both together, from the list to the document"), median(whole), {}},
+        {QStringLiteral("getHTMLlist alone (sheet rows to document)"), median(htmlOnly), {}},
     };
     figure.note = QStringLiteral("%1 rounds; %2 sheet rows, %3 characters of HTML")
                       .arg(rounds)
@@ -260,6 +295,40 @@ bool profileInitiateUser(const QString &file, int employee, int rounds)
             return false;
     }
     return true;
+}
+
+Q_NEVER_INLINE void countedWork(const std::function<void()> &work)
+{
+    work();
+}
+
+bool countOnce(const QString &work, const QString &file, int employee)
+{
+    if (work == QLatin1String("floor")) {
+        SelectFloor floor(file);
+        int rows = 0;
+        floor.run(employee, rows);
+        countedWork([&] { floor.run(employee, rows); });
+        return rows > 0;
+    }
+    if (work == QLatin1String("rebuild")) {
+        Window window(file);
+        bool ok = window.rebuild(employee) >= 0;
+        countedWork([&] { ok = ok && window.rebuild(employee) >= 0; });
+        return ok;
+    }
+    if (work == QLatin1String("timesheet")) {
+        DbConnection db;
+        db.setDatabaseFile(file);
+        const ShowMode mode;
+        TimeEntriesModel list;
+        if (!loadList(db, employee, mode, list))
+            return false;
+        qsizetype size = cmnFunc::getHTMLlist(db, employee, timesheet::createExportList(list, mode)).size();
+        countedWork([&] { size = cmnFunc::getHTMLlist(db, employee, timesheet::createExportList(list, mode)).size(); });
+        return size > 0;
+    }
+    return false;
 }
 
 } // namespace bench

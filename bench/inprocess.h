@@ -1,20 +1,25 @@
 #pragma once
 
+#include "benchdata.h"
 #include "figures.h"
 
 #include <QString>
 
-// Figures measured inside the benchmark process (offscreen), on the generated file.
+// Figures measured inside the benchmark process (offscreen), on a generated file.
 namespace bench {
 
 // initiateUser from the query to a painted list, against the bare SQLite select of the rows.
-Figure measureInitiateUser(const QString &file, int employee, int rounds);
+Figure measureInitiateUser(const QString &file, const benchData::Shape &shape, int rounds);
 
-// The time sheet document built from the same employee's listed entries, against the same
-// select floor.
-Figure measureTimeSheetDocument(const QString &file, int employee, int rounds);
+// The whole time sheet path of the measured employee's listed entries, from the list's rows
+// to the finished document, against the same select floor.
+Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, int rounds);
 
 // Only initiateUser, rounds times, for a profiler; returns false when the list never painted.
 bool profileInitiateUser(const QString &file, int employee, int rounds);
+
+// Sets up one piece of work ("floor", "rebuild", "timesheet"), runs it once to warm up and
+// once more inside countedWork, which an instruction counter watches alone.
+bool countOnce(const QString &work, const QString &file, int employee);
 
 } // namespace bench

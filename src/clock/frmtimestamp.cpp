@@ -20,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/named.h"
+#include "ui/plaintextdelegate.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -64,6 +65,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     lstTimeTracking = ui::named(new QTableView(central), "lstTimeTracking");
     lstTimeTracking->setModel(m_model);
+    lstTimeTracking->setItemDelegate(new PlainTextDelegate(lstTimeTracking));
     lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeTracking->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,9 +154,9 @@ void frmTimestamp::initiateUser(int id)
     // list and name rather than blanking the window.
     if (reg && !reg->entries && id == userID && m_listShown)
         return;
-    m_model->clear();
-    toolClockOut->setEnabled(false);
     if (!reg) {
+        m_model->clear();
+        toolClockOut->setEnabled(false);
         showTotals(0, 0, 1);
         return;
     }
@@ -162,12 +164,20 @@ void frmTimestamp::initiateUser(int id)
     lblName->setText(reg->fullname + QLatin1String(" - Id: ") + QString::number(id));
     setWindowTitle(tr("Time Registration for ") + reg->fullname);
     if (!reg->entries) {
+        m_model->clear();
+        toolClockOut->setEnabled(false);
         showTotals(0, 0, 1);
         return;
     }
+    // The rows are replaced in one go, and the list is laid out now rather than after its
+    // first paint, so a rebuild paints it once.
     m_model->setEntries(*reg->entries, reg->roundingSteps);
+    lstTimeTracking->doItemsLayout();
     m_listShown = true;
     newestID = reg->newestId;
+    // Commands go straight to their new state: a button switched off and on again repaints.
+    if (m_model->rowCount() == 0)
+        toolClockOut->setEnabled(false);
     applyCommandState();
     showTotals(reg->totalSteps, reg->totalBreakSteps, reg->roundingSteps);
 }

@@ -2,14 +2,18 @@
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
+#include "data/entryrows.h"
 #include "data/hours.h"
 #include "data/inrange.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QTimeZone>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
 
 namespace timeEntries {
 namespace {
@@ -30,15 +34,29 @@ public:
 private:
     bool nearOffsetChange(const QDate &first, const QDate &last)
     {
-        if (!m_zone.isValid() || !m_zone.hasTransitions() || last.year() - first.year() > 1)
+        if (!m_hasTransitions)
+            return true;
+        const int firstYear = yearOf(first), lastYear = yearOf(last);
+        if (lastYear - firstYear > 1)
             return true;
         const QDate from = first.addDays(-1), to = last.addDays(1);
-        for (int year = first.year(); year <= last.year(); ++year) {
+        for (int year = firstYear; year <= lastYear; ++year) {
             for (const QDate &change : changes(year))
                 if (change >= from && change <= to)
                     return true;
         }
         return false;
+    }
+
+    // Rows come in date order, so the year of the row before usually holds.
+    int yearOf(const QDate &date)
+    {
+        if (date < m_yearStart || date > m_yearEnd) {
+            m_year = date.year();
+            m_yearStart = QDate(m_year, 1, 1);
+            m_yearEnd = QDate(m_year, 12, 31);
+        }
+        return m_year;
     }
 
     const QList<QDate> &changes(int year)
@@ -56,24 +74,125 @@ private:
     }
 
     QTimeZone m_zone;
+    bool m_hasTransitions = m_zone.isValid() && m_zone.hasTransitions();
     QHash<int, QList<QDate>> m_changes;
+    int m_year = 0;
+    QDate m_yearStart;
+    QDate m_yearEnd;
 };
 
-QString projectsPart(const QString &projects, const QHash<int, QString> &names)
+// The number value of one piece of a projects list; plain digits are read directly.
+int projectId(QByteArrayView piece)
 {
-    QString part;
-    for (QStringView piece : QStringView(projects).split(u';')) {
-        if (piece.isEmpty())
-            continue;
-        if (const auto id = inRange::whole<int>(numbers::numberValue(piece.toString())))
-            part += names.value(*id);
-        part += QLatin1String(", ");
+    if (piece.size() <= 9) {
+        int id = 0;
+        bool digits = true;
+        for (char c : piece) {
+            digits = digits && c >= '0' && c <= '9';
+            id = id * 10 + (c - '0');
+        }
+        if (digits)
+            return id;
     }
-    if (part.isEmpty())
-        return part;
-    part.chop(2);
-    return QLatin1String("Filed in: ") + part + QLatin1String(". ");
+    // An id that no int holds names no project.
+    return inRange::whole<int>(numbers::numberValue(QString::fromUtf8(piece))).value_or(-1);
 }
+
+// The projects parts of cell 4. A part depends only on the project ids in order, so lists of
+// up to four small ids are kept by those ids and made once.
+class ProjectParts {
+public:
+    explicit ProjectParts(QHash<int, QString> names) : m_names(std::move(names)) {}
+
+    QString get(QByteArrayView projects)
+    {
+        QVarLengthArray<int, 8> ids;
+        for (qsizetype from = 0; from < projects.size();) {
+            qsizetype end = projects.indexOf(';', from);
+            if (end < 0)
+                end = projects.size();
+            if (end > from)
+                ids.append(projectId(projects.sliced(from, end - from)));
+            from = end + 1;
+        }
+        if (ids.isEmpty())
+            return {};
+        quint64 key = quint64(ids.size()) << 60;
+        bool kept = ids.size() <= 4;
+        for (qsizetype i = 0; kept && i < ids.size(); ++i) {
+            kept = ids[i] >= 0 && ids[i] < 0x8000;
+            key |= quint64(ids[i]) << (15 * i);
+        }
+        if (!kept)
+            return part(ids);
+        auto it = m_parts.constFind(key);
+        if (it == m_parts.cend())
+            it = m_parts.insert(key, part(ids));
+        return *it;
+    }
+
+private:
+    // "Filed in: " + the names joined by ", " + ". ", made in one piece.
+    QString part(const QVarLengthArray<int, 8> &ids) const
+    {
+        static const QString noName;
+        QVarLengthArray<const QString *, 8> chosen;
+        qsizetype size = 0;
+        for (int id : ids) {
+            const auto it = m_names.constFind(id);
+            chosen.append(it == m_names.cend() ? &noName : &*it);
+            size += chosen.last()->size() + 2;
+        }
+        const QLatin1String lead("Filed in: ");
+        QString text;
+        text.reserve(lead.size() + size);
+        text += lead;
+        for (qsizetype i = 0; i < chosen.size(); ++i) {
+            if (i > 0)
+                text += QLatin1String(", ");
+            text += *chosen[i];
+        }
+        text += QLatin1String(". ");
+        return text;
+    }
+
+    QHash<int, QString> m_names;
+    QHash<quint64, QString> m_parts;
+};
+
+// A column's text as UTF-8: a text column's stored bytes as they are.
+QByteArray utf8Text(const EntryRows &rows, int column)
+{
+    return rows.isText(column) ? rows.bytes(column).toByteArray() : rows.text(column).toUtf8();
+}
+
+// Rows repeat a few values many times (breaks): each text is made once and shared by the
+// rows that hold it. A short list of the values met last is searched, which
+// costs next to nothing, unlike hashing every value of every row.
+class SharedTexts {
+public:
+    template <typename Make>
+    const QString &get(QByteArrayView key, Make make)
+    {
+        for (Entry &entry : m_recent) {
+            if (entry.key.size() == key.size() && std::equal(key.begin(), key.end(), entry.key.cbegin()))
+                return entry.text;
+        }
+        Entry &slot = m_recent[m_next];
+        m_next = (m_next + 1) % m_recent.size();
+        slot.key = key.toByteArray();
+        slot.text = make();
+        return slot.text;
+    }
+
+private:
+    struct Entry {
+        QByteArray key;
+        QString text;
+    };
+    std::array<Entry, 16> m_recent;
+    std::size_t m_next = 0;
+};
 
 } // namespace
 
@@ -87,26 +206,30 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
     if (auto r = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'rounding'")))
         reg.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
 
-    const QHash<int, QString> names = mode.projects ? cmnFunc::projectNames(db) : QHash<int, QString>();
+    QHash<int, QString> names = mode.projects ? cmnFunc::projectNames(db) : QHash<int, QString>();
 
-    auto r = db.select(QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='") + id + u'\'');
+    auto r = EntryRows::select(db, QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='") + id + u'\'');
     if (!r)
         return reg;
-    const int cId = r->columnIndex(QStringLiteral("id"));
-    const int cIn = r->columnIndex(QStringLiteral("clock_in"));
-    const int cOut = r->columnIndex(QStringLiteral("clock_out"));
-    const int cBreak = r->columnIndex(QStringLiteral("break"));
-    const int cProjects = r->columnIndex(QStringLiteral("projects"));
-    const int cDesc = r->columnIndex(QStringLiteral("desc"));
+    const int cId = r->columnIndex("id");
+    const int cIn = r->columnIndex("clock_in");
+    const int cOut = r->columnIndex("clock_out");
+    const int cBreak = r->columnIndex("break");
+    const int cProjects = r->columnIndex("projects");
+    const int cDesc = r->columnIndex("desc");
 
     QVector<TimeEntry> entries;
     LocalSeconds localSeconds;
-    for (; !r->eof(); r->moveNext()) {
+    SharedTexts breaks;
+    ProjectParts projectParts(std::move(names));
+    qint64 lastId = 0;
+    while (r->next()) {
         TimeEntry e;
-        e.id = r->value(cId).toLongLong();
-        sqlDateTime::parse(r->column(cIn), e.inDate, e.inTime);
-        e.breakText = r->column(cBreak);
-        const QString out = r->column(cOut);
+        e.id = r->id(cId);
+        lastId = e.id;
+        sqlDateTime::parse(r->bytes(cIn), e.inDate, e.inTime);
+        e.breakText = breaks.get(r->bytes(cBreak), [&] { return r->text(cBreak); });
+        const QByteArrayView out = r->bytes(cOut);
         if (!out.isEmpty()) {
             // An unreadable moment still counts as finished, with zero gross time.
             const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
@@ -120,24 +243,20 @@ TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
             reg.totalSteps += steps.net;
             reg.totalBreakSteps += steps.breaks;
         }
-        if (mode.projects)
-            e.projectsAndComments = projectsPart(r->column(cProjects), names);
+        if (mode.projects) {
+            const QByteArrayView projects = r->bytes(cProjects);
+            e.projects = projectParts.get(projects);
+        }
         if (mode.description)
-            e.projectsAndComments += r->column(cDesc);
+            e.comment = utf8Text(*r, cDesc);
         entries.append(std::move(e));
     }
-    reg.newestId = entries.isEmpty() ? 0 : entries.constLast().id;
+    // A read cut short by a busy or damaged file is no list at all, not a shorter one.
+    if (r->failed())
+        return reg;
+    reg.newestId = lastId;
     reg.entries = std::move(entries);
     return reg;
-}
-
-QString momentText(const QDate &date, const QTime &time)
-{
-    if (!date.isValid())
-        return {};
-    const QLocale locale;
-    return locale.toString(date, QLocale::ShortFormat) + QLatin1String(" - ")
-        + locale.toString(time, QLocale::ShortFormat);
 }
 
 } // namespace timeEntries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -9,18 +10,26 @@
 
 class DbConnection;
 
-// One row of a time registration list, kept raw; texts are formed when shown.
+// One row of a time registration list, kept as numbers and stored bytes; texts are formed
+// when shown. Values many rows repeat (breaks, project lists) are shared, not copied.
 struct TimeEntry {
     qint64 id = 0;
-    QDate inDate;
-    QTime inTime;
-    QDate outDate; // invalid while the entry is open
-    QTime outTime;
-    QString breakText;           // as stored, empty when NULL
-    QString projectsAndComments; // cell 4, per the show mode
     qint64 netSteps = 0;
+    QDate inDate;
+    QDate outDate; // invalid while the entry is open
+    QTime inTime;
+    QTime outTime;
+    QString breakText; // as stored, empty when NULL
+    QString projects;  // the projects part of cell 4 ("Filed in: ... . "), when shown
+    QByteArray comment; // the comment as UTF-8, when shown
     bool isOpen() const { return !outDate.isValid(); }
+    // Cell 4: the projects part directly followed by the comment.
+    QString projectsAndComments() const
+    {
+        return comment.isEmpty() ? projects : projects + QString::fromUtf8(comment);
+    }
 };
+Q_DECLARE_TYPEINFO(TimeEntry, Q_RELOCATABLE_TYPE);
 
 struct ShowMode {
     bool projects = true;
@@ -43,8 +52,5 @@ namespace timeEntries {
 // The employee's entries in ascending id, with hours rounded by the rounding setting.
 // Expects an open connection.
 TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode);
-
-// The text of a moment in the list: short date, " - ", short time.
-QString momentText(const QDate &date, const QTime &time);
 
 } // namespace timeEntries

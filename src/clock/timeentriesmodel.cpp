@@ -7,6 +7,8 @@ void TimeEntriesModel::setEntries(QVector<TimeEntry> entries, int roundingSteps)
     beginResetModel();
     m_entries = std::move(entries);
     m_roundingSteps = roundingSteps;
+    m_moments = MomentTexts();
+    m_hoursTexts.clear();
     endResetModel();
 }
 
@@ -28,15 +30,19 @@ QString TimeEntriesModel::cell(int row, int column) const
     const TimeEntry &e = m_entries.at(row);
     switch (column) {
     case In:
-        return timeEntries::momentText(e.inDate, e.inTime);
+        return m_moments.moment(e.inDate, e.inTime);
     case Out:
-        return e.isOpen() ? QString() : timeEntries::momentText(e.outDate, e.outTime);
-    case Hours:
-        return numbers::stepsText(e.netSteps, m_roundingSteps);
+        return e.isOpen() ? QString() : m_moments.moment(e.outDate, e.outTime);
+    case Hours: {
+        auto it = m_hoursTexts.constFind(e.netSteps);
+        if (it == m_hoursTexts.cend())
+            it = m_hoursTexts.insert(e.netSteps, numbers::stepsText(e.netSteps, m_roundingSteps));
+        return *it;
+    }
     case Break:
         return e.breakText;
     case ProjectsAndComments:
-        return e.projectsAndComments;
+        return e.projectsAndComments();
     case Id:
         return QString::number(e.id);
     default:

@@ -2,11 +2,15 @@
 
 #include "timeentries.h"
 
+#include "data/momenttexts.h"
+
+#include <QHash>
+
 #include <QAbstractTableModel>
 
 // The six columns of a time registration list: In, Out, Hours, Break, projects and
-// comments, and the hidden entry id. Cell texts are formed on demand, so a rebuild costs
-// no more than reading the rows.
+// comments, and the hidden entry id. Rows hold numbers; cell texts are formed when asked for
+// (painted or exported), with the locale's date and time formats looked up once per rebuild.
 class TimeEntriesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,5 +34,8 @@ public:
 private:
     QVector<TimeEntry> m_entries;
     int m_roundingSteps = 1;
+    MomentTexts m_moments;
+    // Few distinct hour values: each text is made once and shared.
+    mutable QHash<qint64, QString> m_hoursTexts;
     QString m_projectsHeading = tr("Projects and comments");
 };

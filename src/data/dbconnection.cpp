@@ -1,6 +1,7 @@
 #include "dbconnection.h"
 
 #include <QAtomicInt>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
 
@@ -159,6 +160,22 @@ void DbConnection::close()
 {
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::database(m_connectionName, false).close();
+}
+
+QVariant DbConnection::driverHandle() const
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return {};
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    return db.isOpen() ? db.driver()->handle() : QVariant();
+}
+
+const QSqlDriver *DbConnection::driver() const
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return nullptr;
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    return db.isOpen() ? db.driver() : nullptr;
 }
 
 void DbConnection::refuse()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -64,6 +65,10 @@ public:
     // The error state then tells what failed.
     bool transaction(const std::function<bool()> &work);
     void close();
+    // The driver's own handle of the open connection (QSQLITE: "sqlite3*"); invalid when closed.
+    QVariant driverHandle() const;
+    // The driver of the open connection; null when closed.
+    const QSqlDriver *driver() const;
 
     // Marks the file as not ours: from now on openOrCreate fails and nothing is written.
     void refuse();

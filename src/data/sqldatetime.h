@@ -12,5 +12,7 @@ QString format(const QDateTime &moment);
 // Reads the fixed-width digits directly (no format string); the form without seconds
 // ("yyyy-MM-dd HH:mm") reads as second 0. False on anything else.
 bool parse(QStringView text, QDate &date, QTime &time);
+// The same, on the stored UTF-8 bytes.
+bool parse(QByteArrayView text, QDate &date, QTime &time);
 
 } // namespace sqlDateTime

@@ -3,6 +3,8 @@
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "data/entryrows.h"
+#include "ui/plaintextdelegate.h"
 
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +53,13 @@ private slots:
     void clockLabelAndFullTime();
     void unusableDataFileShowsEmptyWindow();
     void layoutFollowsTheWindow();
+    void storedValuesOfEveryKind_data();
+    void storedValuesOfEveryKind();
+    void dateFormatsFollowTheLocaleAtEachRebuild();
+    void projectListsOfEveryForm_data();
+    void rowsAreReadThroughSqliteDirectly();
+    void listLooksAsTheStyleDrawsIt();
+    void projectListsOfEveryForm();
 
 private:
     void addEntry(const QString &in, const QVariant &out, const QVariant &breakMinutes,
@@ -359,6 +369,117 @@ void tst_frmtimestamp::layoutFollowsTheWindow()
     QCOMPARE(m_window->lblClock->geometry(), clock);
     QCOMPARE(m_window->lstTimeTracking->geometry().topLeft(), list.topLeft());
     QVERIFY(m_window->minimumWidth() >= 600);
+}
+
+
+void tst_frmtimestamp::storedValuesOfEveryKind_data()
+{
+    QTest::addColumn<QVariant>("breakMinutes");
+    QTest::addColumn<QVariant>("desc");
+    QTest::addColumn<QString>("breakCell");
+    QTest::addColumn<QString>("descCell");
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("integer break, text comment") << QVariant(30) << QVariant("Meeting") << "30" << "Meeting" << "7.5";
+    QTest::newRow("break stored as text") << QVariant("45") << QVariant("x") << "45" << "x" << "7";
+    QTest::newRow("break stored as a real") << QVariant(30.5) << QVariant("x") << "30.5" << "x" << "7.5";
+    QTest::newRow("break text that is no number") << QVariant("abc") << QVariant("x") << "abc" << "x" << "8";
+    QTest::newRow("comment stored as a number") << QVariant(30) << QVariant(42) << "30" << "42" << "7.5";
+    QTest::newRow("comment stored as a real") << QVariant(30) << QVariant(2.5) << "30" << "2.5" << "7.5";
+    QTest::newRow("NULL comment and break") << QVariant() << QVariant() << "" << "" << "8";
+    QTest::newRow("comment beyond ASCII")
+        << QVariant(30) << QVariant(QString::fromUtf8("Grüße, 東京 ✓ 😀")) << "30" << QString::fromUtf8("Grüße, 東京 ✓ 😀") << "7.5";
+}
+
+void tst_frmtimestamp::storedValuesOfEveryKind()
+{
+    QFETCH(QVariant, breakMinutes);
+    QFETCH(QVariant, desc);
+    QFETCH(QString, breakCell);
+    QFETCH(QString, descCell);
+    QFETCH(QString, hours);
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha'), (5, 'Beta')");
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", breakMinutes, desc, "3;5;");
+    addEntry("2014-12-31 08:00:00", "2014-12-31 16:10:00", breakMinutes, desc);
+    m_window->initiateUser(1);
+    QCOMPARE(row(0), QStringList({"30.12.14 - 08:00", "30.12.14 - 16:10", hours, breakCell,
+                                  "Filed in: Alpha, Beta. " + descCell, "1"}));
+    QCOMPARE(row(1), QStringList({"31.12.14 - 08:00", "31.12.14 - 16:10", hours, breakCell, descCell, "2"}));
+    QCOMPARE(m_window->newestID, 2);
+}
+
+void tst_frmtimestamp::dateFormatsFollowTheLocaleAtEachRebuild()
+{
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "Meeting");
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::In), QString("30.12.14 - 08:00"));
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(us);
+    m_window->initiateUser(1);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::Out),
+             us.toString(QDate(2014, 12, 30), QLocale::ShortFormat) + " - " + us.toString(QTime(16, 10), QLocale::ShortFormat));
+}
+
+void tst_frmtimestamp::projectListsOfEveryForm_data()
+{
+    QTest::addColumn<QString>("projects");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("twice the same") << "3;3;" << "Filed in: Alpha, Alpha. x";
+    QTest::newRow("two that no longer exist") << "9;8;" << "Filed in: , . x";
+    QTest::newRow("empty pieces skipped") << ";3;;5" << "Filed in: Alpha, Beta. x";
+    QTest::newRow("leading zero") << "05;" << "Filed in: Beta. x";
+    QTest::newRow("number then text") << "5x;" << "Filed in: Beta. x";
+    // A number value starts at the first character, so " 3" names no project.
+    QTest::newRow("blank before the number") << " 3;" << "Filed in: . x";
+    QTest::newRow("id beyond int") << "99999999999;3;" << "Filed in: , Alpha. x";
+    QTest::newRow("only separators") << ";;" << "x";
+    QTest::newRow("empty list") << "" << "x";
+}
+
+void tst_frmtimestamp::projectListsOfEveryForm()
+{
+    QFETCH(QString, projects);
+    QFETCH(QString, cell);
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha'), (5, 'Beta')");
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "x", projects);
+    // The same list again: a list met before gives the same text.
+    addEntry("2014-12-31 08:00:00", "2014-12-31 16:10:00", 30, "x", projects);
+    m_window->initiateUser(1);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), cell);
+    QCOMPARE(m_window->entries()->cell(1, TimeEntriesModel::ProjectsAndComments), cell);
+}
+
+void tst_frmtimestamp::rowsAreReadThroughSqliteDirectly()
+{
+    // The program links the same SQLite library as Qt's driver here, so the list must not fall
+    // back to the slower reading.
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "x");
+    auto rows = EntryRows::select(*m_db, "SELECT * FROM 'TimeTracking' WHERE emp_id='1'");
+    QVERIFY(rows.has_value());
+    QVERIFY(rows->readsDirectly());
+    QVERIFY(rows->next());
+    QCOMPARE(rows->text(rows->columnIndex("clock_in")), QString("2014-12-30 08:00:00"));
+    QCOMPARE(rows->number(rows->columnIndex("break")), 30.0);
+    QVERIFY(!rows->next());
+}
+
+void tst_frmtimestamp::listLooksAsTheStyleDrawsIt()
+{
+    // The list's own cell painting must look exactly like the style's general one: plain,
+    // selected and elided cells.
+    for (int day = 1; day <= 9; ++day)
+        addEntry(QString("2014-12-0%1 08:00:00").arg(day), QString("2014-12-0%1 16:10:00").arg(day), 30,
+                 QString("A comment long enough to be cut off at the right edge of its column, day %1").arg(day));
+    addEntry("2014-12-10 08:00:00", QVariant(), QVariant(), "Still here");
+    m_window->initiateUser(1);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->lstTimeTracking->selectRow(1);
+    QVERIFY(dynamic_cast<PlainTextDelegate *>(m_window->lstTimeTracking->itemDelegate()));
+    const QImage own = m_window->lstTimeTracking->grab().toImage();
+    m_window->lstTimeTracking->setItemDelegate(new QStyledItemDelegate(m_window->lstTimeTracking));
+    const QImage general = m_window->lstTimeTracking->grab().toImage();
+    QCOMPARE(own, general);
 }
 
 QTEST_MAIN(tst_frmtimestamp)

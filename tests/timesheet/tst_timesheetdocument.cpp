@@ -153,6 +153,10 @@ void tst_timesheetdocument::desc_data()
         << "First. Second" << comments << "First. Second";
     QTest::newRow("comments: escaped")
         << "<br />\"x\"" << comments << "&lt;br /&gt;&quot;x&quot;";
+    QTest::newRow("both: comment beyond ASCII")
+        << QString::fromUtf8("Filed in: Alpha. Grüße. ✓ <") << both << QString::fromUtf8("Filed in: Alpha.<br />Grüße. ✓ &lt;");
+    QTest::newRow("projects: comment beyond ASCII")
+        << QString::fromUtf8("Filed in: Alpha. Grüße & ✓") << projects << QString::fromUtf8("Filed in: Alpha. Grüße &amp; ✓");
 }
 
 void tst_timesheetdocument::desc()
@@ -160,12 +164,21 @@ void tst_timesheetdocument::desc()
     QFETCH(QString, cell);
     QFETCH(ShowMode, mode);
     QFETCH(QString, desc);
-    TimeEntry entry;
-    entry.inDate = QDate(2014, 12, 29);
-    entry.inTime = QTime(8, 0);
-    entry.projectsAndComments = cell;
+    TimeEntry whole;
+    whole.inDate = QDate(2014, 12, 29);
+    whole.inTime = QTime(8, 0);
+    whole.comment = cell.toUtf8();
+    // The same cell as the list holds it: the projects part ("Filed in: " up to its closing ". ",
+    // which a name may also hold) apart from the comment.
+    TimeEntry apart = whole;
+    if (cell.startsWith("Filed in: ")) {
+        const qsizetype end = cell.indexOf(". ", cell.startsWith("Filed in: St. ") ? 14 : 0) + 2;
+        apart.projects = cell.left(end);
+        apart.comment = cell.mid(end).toUtf8();
+    }
     TimeEntriesModel model;
-    model.setEntries({entry, entry}, 2);
+    model.setEntries({whole, apart}, 2);
+    QCOMPARE(model.cell(1, TimeEntriesModel::ProjectsAndComments), cell);
     const QVector<printData> rows = timesheet::createExportList(model, mode);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].desc, desc);

@@ -1,0 +1,236 @@
+#include "entryrows.h"
+
+#include "dbconnection.h"
+#include "numbers.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVarLengthArray>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
+
+struct EntryRows::Backend {
+    virtual ~Backend() = default;
+    virtual int columnIndex(const char *name) const = 0;
+    virtual bool next() = 0;
+    virtual bool failed() const { return false; }
+    virtual QString text(int column) const = 0;
+    virtual bool isText(int column) const = 0;
+    virtual double number(int column) const { return numbers::numberValue(text(column)); }
+    virtual qint64 id(int column) const { return text(column).toLongLong(); }
+    virtual QByteArrayView bytes(int column) const = 0;
+};
+
+namespace {
+
+class NativeRows : public EntryRows::Backend {
+public:
+    explicit NativeRows(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~NativeRows() override { sqlite3_finalize(m_statement); }
+
+    int columnIndex(const char *name) const override
+    {
+        for (int i = 0; i < sqlite3_column_count(m_statement); ++i) {
+            if (qstricmp(sqlite3_column_name(m_statement, i), name) == 0)
+                return i;
+        }
+        return -1;
+    }
+    bool next() override
+    {
+        const int step = sqlite3_step(m_statement);
+        if (step != SQLITE_ROW) {
+            m_failed = step != SQLITE_DONE;
+            return false;
+        }
+        // Taken before any column is read as text, which may convert it.
+        m_types.resize(sqlite3_column_count(m_statement));
+        for (int i = 0; i < m_types.size(); ++i)
+            m_types[i] = sqlite3_column_type(m_statement, i);
+        return true;
+    }
+
+    // The same texts QSQLITE makes: integers and reals through QVariant, text and blobs as UTF-8.
+    QString text(int column) const override
+    {
+        if (column < 0)
+            return {};
+        switch (m_types.value(column, SQLITE_NULL)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, column)).toString();
+        default:
+            return QString::fromUtf8(bytes(column));
+        }
+    }
+    bool failed() const override { return m_failed; }
+    bool isText(int column) const override { return m_types.value(column, SQLITE_NULL) == SQLITE_TEXT; }
+    double number(int column) const override
+    {
+        // Whole numbers of up to 15 digits read back from their text unchanged.
+        if (m_types.value(column, SQLITE_NULL) == SQLITE_INTEGER) {
+            const qint64 value = sqlite3_column_int64(m_statement, column);
+            if (value >= 0 && value < 1000000000000000)
+                return double(value);
+        }
+        return Backend::number(column);
+    }
+    qint64 id(int column) const override
+    {
+        if (m_types.value(column, SQLITE_NULL) == SQLITE_INTEGER)
+            return sqlite3_column_int64(m_statement, column);
+        return Backend::id(column);
+    }
+    QByteArrayView bytes(int column) const override
+    {
+        if (column < 0)
+            return {};
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+    }
+
+private:
+    sqlite3_stmt *m_statement;
+    QVarLengthArray<int, 8> m_types;
+    bool m_failed = false;
+};
+
+class QtSqlRows : public EntryRows::Backend {
+public:
+    explicit QtSqlRows(DbResult result) : m_result(std::move(result)) {}
+
+    int columnIndex(const char *name) const override { return m_result.columnIndex(QString::fromLatin1(name)); }
+    bool next() override
+    {
+        if (m_started)
+            m_result.moveNext();
+        m_started = true;
+        m_row.clear();
+        return !m_result.eof();
+    }
+    QString text(int column) const override { return m_result.column(column); }
+    bool isText(int column) const override { return m_result.value(column).typeId() == QMetaType::QString; }
+    QByteArrayView bytes(int column) const override
+    {
+        QByteArray &cached = m_row[column];
+        if (cached.isEmpty())
+            cached = m_result.column(column).toUtf8();
+        return cached;
+    }
+
+private:
+    DbResult m_result;
+    bool m_started = false;
+    mutable QHash<int, QByteArray> m_row;
+};
+
+// Whether the driver's plugin calls the same SQLite library as this program. A plugin with its
+// own copy of SQLite inside has a handle that only that copy may touch.
+bool sameLibrary(const QSqlDriver *driver)
+{
+#ifdef Q_OS_UNIX
+    static const bool same = [driver] {
+        // The driver's virtual table lies in its plugin, which names the file.
+        Dl_info info{};
+        if (!dladdr(*reinterpret_cast<void *const *>(driver), &info) || !info.dli_fname)
+            return false;
+        void *plugin = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+        if (!plugin)
+            return false;
+        const void *theirs = dlsym(plugin, "sqlite3_step");
+        dlclose(plugin);
+        return theirs == reinterpret_cast<const void *>(&sqlite3_step);
+    }();
+    return same;
+#else
+    Q_UNUSED(driver);
+    return false;
+#endif
+}
+
+sqlite3 *sqliteHandle(DbConnection &db)
+{
+    const QVariant handle = db.driverHandle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 || !sameLibrary(db.driver()))
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+} // namespace
+
+EntryRows::EntryRows(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {}
+EntryRows::~EntryRows() = default;
+EntryRows::EntryRows(EntryRows &&) noexcept = default;
+
+std::optional<EntryRows> EntryRows::select(DbConnection &db, const QString &sql)
+{
+    if (!db.openOrCreate())
+        return std::nullopt;
+    if (sqlite3 *handle = sqliteHandle(db)) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return std::nullopt;
+        }
+        EntryRows rows(std::make_unique<NativeRows>(statement));
+        rows.m_direct = true;
+        return rows;
+    }
+    auto result = db.select(sql);
+    if (!result)
+        return std::nullopt;
+    return EntryRows(std::make_unique<QtSqlRows>(std::move(*result)));
+}
+
+bool EntryRows::readsDirectly() const
+{
+    return m_direct;
+}
+
+int EntryRows::columnIndex(const char *name) const
+{
+    return m_backend->columnIndex(name);
+}
+
+bool EntryRows::next()
+{
+    return m_backend->next();
+}
+
+bool EntryRows::failed() const
+{
+    return m_backend->failed();
+}
+
+QString EntryRows::text(int column) const
+{
+    return m_backend->text(column);
+}
+
+bool EntryRows::isText(int column) const
+{
+    return m_backend->isText(column);
+}
+
+double EntryRows::number(int column) const
+{
+    return m_backend->number(column);
+}
+
+qint64 EntryRows::id(int column) const
+{
+    return m_backend->id(column);
+}
+
+QByteArrayView EntryRows::bytes(int column) const
+{
+    return m_backend->bytes(column);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DbConnection;
+
+// A forward-only read of many rows for the time registration list. On the SQLite connection it
+// steps the statement through SQLite's own interface, so columns arrive as the stored bytes
+// instead of converted variants; with any other driver it reads through DbConnection::select.
+// Column texts are exactly what DbResult::column gives.
+class EntryRows {
+public:
+    ~EntryRows();
+    EntryRows(EntryRows &&) noexcept;
+
+    // Runs the fixed statement sql (no outside text in it); nothing when it fails.
+    static std::optional<EntryRows> select(DbConnection &db, const QString &sql);
+
+    // Whether the rows come through SQLite's own interface (else through QtSql).
+    bool readsDirectly() const;
+
+    int columnIndex(const char *name) const;
+    // The next row; false at the end and when reading failed (see failed()).
+    bool next();
+    // Whether reading stopped on an error (a busy or damaged file) rather than at the end.
+    bool failed() const;
+    // The column as text, as DbResult::column reads it.
+    QString text(int column) const;
+    // Whether the column holds stored text, which bytes() gives unchanged.
+    bool isText(int column) const;
+    // The column's number value (numbers::numberValue of its text), taken directly from an
+    // integer column.
+    double number(int column) const;
+    // The column as a 64-bit id: an integer column exactly, anything else read from its text
+    // (0 when that is no whole number).
+    qint64 id(int column) const;
+    // The column's text as UTF-8 bytes, valid until next(); empty for NULL.
+    QByteArrayView bytes(int column) const;
+
+    struct Backend;
+
+private:
+    explicit EntryRows(std::unique_ptr<Backend> backend);
+    std::unique_ptr<Backend> m_backend;
+    bool m_direct = false;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <QVector>
+
+// The short date and time texts of one locale, for lists that show thousands of moments. The
+// formats are looked up once. Patterns of numbers and names ("dd.MM.yy", "d MMM yyyy", "HH:mm")
+// are then filled in directly, with the names taken from QLocale once; anything else goes
+// through QLocale. The texts are always what QLocale::toString(..., QLocale::ShortFormat) gives.
+class MomentTexts {
+public:
+    explicit MomentTexts(const QLocale &locale = QLocale());
+
+    // Short date text, " - ", short time text; empty for an invalid date.
+    QString moment(QDate date, QTime time) const;
+    QString date(QDate date) const;
+    QString time(QTime time) const;
+
+    // Whether the fast path is in use for dates and for times (for tests and figures).
+    bool directDates() const { return m_directDate; }
+    bool directTimes() const { return m_directTime; }
+
+private:
+    struct Token {
+        enum Kind : quint8 { Literal, Day, Month, Year, Hour, Hour12, Minute, Second, AmPm };
+        Kind kind = Literal;
+        quint8 width = 0;  // digits: 1 (no padding) or 2; years 2 or 4
+        QChar literal;
+    };
+    using Pattern = QVector<Token>;
+
+    bool compile(const QString &format, Pattern &pattern) const;
+    bool agrees(const QVector<QDate> &dates, const QVector<QTime> &times) const;
+    void writeDate(QChar *&out, QDate date, int y, int m, int d) const;
+    void writeTime(QChar *&out, QTime time) const;
+    qsizetype capacity(const Pattern &pattern) const;
+    // Years of four digits; QLocale's own way with others is left to it.
+    bool dateDirect(QDate date, int year) const { return m_directDate && date.isValid() && year >= 1000 && year <= 9999; }
+
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_timeFormat;
+    Pattern m_datePattern;
+    Pattern m_timePattern;
+    QString m_am;
+    QString m_pm;
+    QString m_amLower;
+    QString m_pmLower;
+    QString m_monthNames[2][12]; // short, long
+    QString m_dayNames[2][7];
+    qsizetype m_longestName = 0;
+    bool m_directDate = false;
+    bool m_directTime = false;
+};
