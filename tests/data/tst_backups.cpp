@@ -52,6 +52,7 @@ private slots:
     void folderThatCannotBeMadeIsReported();
     void pathTravelsAsValue();
     void restoreBringsBackTheDataAfterACopyOfTheCurrent();
+    void restoreOfTheOldestSurvivesItsPruning();
     void restoreRefusesUnsoundCopies_data();
     void restoreRefusesUnsoundCopies();
 
@@ -207,6 +208,22 @@ void tst_backups::restoreBringsBackTheDataAfterACopyOfTheCurrent()
     QVERIFY(!m_db->error().isSet);
     QCOMPARE(entries(m_path), QString("<NULL>"));
     QCOMPARE(QDir(m_folder->dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"quorvel.qvf"});
+}
+
+void tst_backups::restoreOfTheOldestSurvivesItsPruning()
+{
+    const backups::Made oldest = backups::make(*m_db);
+    QVERIFY(oldest.ok);
+    for (int day = 1; day < backups::keep; ++day)
+        touch(folder() + QString("/quorvel-2026-12-13-1000%1.qvf").arg(day, 2, 10, QChar('0')));
+    m_db->execute("DELETE FROM TimeTracking");
+    m_clock->set(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
+
+    // The copy of the current file pushes the chosen one out of the newest 30.
+    const backups::Restored restored = backups::restore(*m_db, oldest.name);
+    QCOMPARE(restored.outcome, backups::Restored::Done);
+    QVERIFY(!QFileInfo::exists(folder() + "/" + oldest.name));
+    QCOMPARE(entries(m_path), QString("2026-12-01 08:00:00"));
 }
 
 void tst_backups::restoreRefusesUnsoundCopies_data()
