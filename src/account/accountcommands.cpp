@@ -1,6 +1,7 @@
 #include "accountcommands.h"
 
 #include "dialogs/inputdialog.h"
+#include "ui/backupguard.h"
 #include "ui/messages.h"
 
 using account::PasswordOutcome;
@@ -61,6 +62,8 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
            "the time sheet first."),
         {yes, tr("No")});
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
+        return false;
+    if (!ui::backUpFirst(db, window))
         return false;
     if (const auto error = account::startNewPeriod(db, userID))
         ui::messageBox(ui::dbErrorText(error->code));

@@ -15,7 +15,8 @@ public:
     static void changePassword(QWidget *window, DbConnection &db, int userID);
     static void changePassword(QWidget *window, DbConnection &db,
                                const account::PasswordRecord &record);
-    // Asks first, then deletes all of the employee's entries. True when the user said Yes,
-    // also when the delete failed: the window then rebuilds its list and offers Clock in.
+    // Asks first, backs up the data file, then deletes all of the employee's entries. True
+    // when the user said Yes and the backup was made, also when the delete failed: the window
+    // then rebuilds its list and offers Clock in.
     static bool newPeriod(QWidget *window, DbConnection &db, int userID);
 };

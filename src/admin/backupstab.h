@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class DbConnection;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
 
 // The copies of the data file made before destructive actions, and restoring one.
 class BackupsTab : public QWidget {
@@ -10,9 +13,21 @@ class BackupsTab : public QWidget {
 public:
     explicit BackupsTab(DbConnection &db, QWidget *parent = nullptr);
 
-    // Reads what the tab shows from the data file.
+    // Reads what the tab shows from the backups folder.
     void load();
 
+    QLabel *lblFolder;
+    QTreeWidget *lstBackups;
+    QPushButton *btnBackupNow;
+    QPushButton *btnRestore;
+
 private:
+    void lstBackups_Change();
+    void btnBackupNow_Action();
+    void btnRestore_Action();
+    void restore(const QString &name, const QString &when);
+    // Every window that shows data from the file reads it anew.
+    void refreshWindows();
+
     DbConnection &m_db;
 };

@@ -5,6 +5,7 @@
 #include "clock/frmtimestamp.h"
 #include "data/dbconnection.h"
 #include "ui/anchorlayout.h"
+#include "ui/backupguard.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
@@ -206,6 +207,8 @@ void UsersPage::btnDelete_Action()
                                              tr("Are you sure you want to delete ") + name + u'?',
                                              {yes, tr("No")});
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
+        return;
+    if (!ui::backUpFirst(m_db, window()))
         return;
     const DbError error = employeeStore::remove(m_db, id);
     refresh();

@@ -4,6 +4,7 @@
 #include "data/datafile.h"
 #include "data/dbfault.h"
 #include "data/schema.h"
+#include "ui/backupguard.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
@@ -69,7 +70,8 @@ Quorvel::Step Quorvel::openOnce()
 {
     // An empty file holds nothing, for instance after a first start that never wrote.
     const QFileInfo file(quorvelDB.databaseFile());
-    if (!file.exists() || file.size() == 0) {
+    m_newFile = !file.exists() || file.size() == 0;
+    if (m_newFile) {
         if (!generateDB())
             return Step::Done;
     } else if (checkOwnFile() == Step::Busy) {
@@ -172,6 +174,9 @@ Quorvel::Step Quorvel::updateDB()
     if (!version.isEmpty() && version != QLatin1String("1"))
         return Step::Done; // a revision this program does not know stays untouched
 
+    // A file made just now holds nothing worth a copy yet.
+    if (!m_newFile && !ui::backUpFirst(quorvelDB, nullptr))
+        return Step::Done;
     // One transaction: an interrupted upgrade leaves the file at its old revision.
     quorvelDB.execute(QStringLiteral("BEGIN IMMEDIATE"));
     if (quorvelDB.error().isSet) {

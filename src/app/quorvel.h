@@ -38,4 +38,6 @@ private:
     Step checkOwnFile();
     bool askRetryOrQuit();
     void reportCreationError(const DbError &error);
+
+    bool m_newFile = false; // the open step has just made the file
 };

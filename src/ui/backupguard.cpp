@@ -1,0 +1,25 @@
+#include "backupguard.h"
+
+#include "messages.h"
+
+#include "data/backups.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+bool backUpFirst(DbConnection &db, QWidget *parent)
+{
+    const backups::Made made = backups::make(db);
+    if (made.ok)
+        return true;
+    const auto tr = [](const char *text) { return QCoreApplication::translate("ui", text); };
+    messageDialog(parent, QMessageBox::Warning,
+                  tr("Nothing was changed: the backup that comes first could not be made."),
+                  backups::failureCause(made.error, db.databaseFile()) + QStringLiteral("\n\n")
+                      + tr("Reported: %1 (%2)").arg(made.error.message).arg(made.error.code),
+                  {tr("OK")});
+    return false;
+}
+
+} // namespace ui
