@@ -61,7 +61,8 @@ void IdleGuard::disarm()
 {
     m_idleTimer.stop();
     m_tick.stop();
-    m_banner->hide();
+    if (m_banner)
+        m_banner->hide();
 }
 
 bool IdleGuard::eventFilter(QObject *watched, QEvent *event)
@@ -77,7 +78,7 @@ bool IdleGuard::eventFilter(QObject *watched, QEvent *event)
             disarm();
         break;
     case QEvent::Resize:
-        if (watched == m_bannerHost && m_banner->isVisible())
+        if (watched == m_bannerHost && m_banner && m_banner->isVisible())
             placeBanner();
         break;
     case QEvent::MouseMove: {
@@ -165,7 +166,8 @@ void IdleGuard::startCountdown()
 void IdleGuard::cancelCountdown()
 {
     m_tick.stop();
-    m_banner->hide();
+    if (m_banner)
+        m_banner->hide();
     emit countdownCancelled();
 }
 
@@ -176,9 +178,9 @@ void IdleGuard::tick()
         return;
     }
     m_tick.stop();
-    m_banner->hide();
-    if (!m_window)
+    if (!m_window || !m_banner)
         return;
+    m_banner->hide();
     if (hasOpenDialog()) {
         emit keptOpenWhileBusy();
         arm();
@@ -193,6 +195,8 @@ void IdleGuard::tick()
 
 void IdleGuard::showLeft()
 {
+    if (!m_banner)
+        return;
     m_banner->setText(m_left == 1 ? tr("This window closes in 1 second because no one is using it. "
                                        "Move the mouse or press a key to keep it open.")
                                   : tr("This window closes in %1 seconds because no one is using it. "

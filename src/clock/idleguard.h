@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -8,7 +9,6 @@
 
 #include <chrono>
 
-class QLabel;
 class QWidget;
 
 // Closes a window nobody has touched for a while, so the next person at a shared computer
@@ -57,8 +57,9 @@ private:
     void closeOpenPopups();
 
     QPointer<QWidget> m_window;
-    QWidget *m_bannerHost;
-    QLabel *m_banner;
+    // Children of the window, which may go before the guard does.
+    QPointer<QWidget> m_bannerHost;
+    QPointer<QLabel> m_banner;
     std::chrono::milliseconds m_idle;
     std::chrono::milliseconds m_step{std::chrono::seconds(1)};
     int m_steps = 30;
