@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class DbConnection;
+class QDateEdit;
+class QLabel;
+class QPushButton;
 
 // Exports every employee's entries of a date range for payroll.
 class PayrollExportTab : public QWidget {
@@ -13,6 +16,15 @@ public:
     // Reads what the tab shows from the data file.
     void load();
 
+    QDateEdit *dteFrom;
+    QDateEdit *dteTo;
+    QPushButton *btnExport;
+    QLabel *lblExplain;
+
+public slots:
+    void btnExport_Action();
+
 private:
     DbConnection &m_db;
+    bool m_rangeSet = false;
 };

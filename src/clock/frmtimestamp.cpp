@@ -1,6 +1,7 @@
 #include "frmtimestamp.h"
 
 #include "entrystore.h"
+#include "idleguard.h"
 #include "timeentriesmodel.h"
 
 #include "account/accountcommands.h"
@@ -8,12 +9,14 @@
 #include "data/dbconnection.h"
 #include "data/dbfault.h"
 #include "data/numbers.h"
+#include "data/officesettings.h"
 #include "data/sqldatetime.h"
 #include "dialogs/changedialog.h"
 #include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
 #include "shell/timestamptoolbar.h"
+#include "timesheet/listexportcommand.h"
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
@@ -114,6 +117,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("toolTimecard"), [this] { toolTimecard_Click(); }},
         {QStringLiteral("newPeriodMenu"), [this] { newPeriod(); }},
         {QStringLiteral("changePassMenu"), [this] { changePassword(); }},
+        {QStringLiteral("exportCsvMenu"), [this] { timesheet::exportListCommand(this, *m_model); }},
     });
 
     QMenuBar *bar = timestampMenuBar(this);
@@ -125,6 +129,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("changePassItem"), [this] { changePassword(); }},
         {QStringLiteral("newPeriodItem"), [this] { newPeriod(); }},
         {QStringLiteral("timecardItem"), [this] { toolTimecard_Click(); }},
+        {QStringLiteral("exportCsvItem"), [this] { timesheet::exportListCommand(this, *m_model); }},
     });
     addApplicationCommands(bar, this, m_db);
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
@@ -143,6 +148,9 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     resize(600, 400);
     setMinimumSize(minimumSizeHint());
+
+    // The next person at a shared computer must not clock in or out in this one's name.
+    new IdleGuard(this, std::chrono::minutes(officeSettings::value(m_db, officeSettings::Key::IdleMinutes)));
 }
 
 void frmTimestamp::initiateUser(int id)

@@ -81,6 +81,8 @@ void TimestampToolbar::tmToolInstance_Open()
     actionsMenu->setObjectName(QStringLiteral("toolActionsMenu"));
     actionsMenu->addAction(tr("Start new period"))->setObjectName(QStringLiteral("newPeriodMenu"));
     actionsMenu->addAction(tr("Change password"))->setObjectName(QStringLiteral("changePassMenu"));
+    actionsMenu->addSeparator();
+    actionsMenu->addAction(tr("Export list as CSV..."))->setObjectName(QStringLiteral("exportCsvMenu"));
     toolActions->setMenu(actionsMenu);
     if (auto *button = qobject_cast<QToolButton *>(widgetForAction(toolActions)))
         button->setPopupMode(QToolButton::InstantPopup);

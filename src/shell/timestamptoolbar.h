@@ -21,7 +21,8 @@ public:
     TimestampToolbar(QAction *clockIn, QAction *clockOut, QWidget *parent = nullptr);
 
     // Runs the handler registered under the clicked item's or drop-down entry's name:
-    // toolClockIn, toolClockOut, toolTimecard, toolClose, newPeriodMenu, changePassMenu.
+    // toolClockIn, toolClockOut, toolTimecard, toolClose, newPeriodMenu, changePassMenu,
+    // exportCsvMenu.
     void setHandlers(const Handlers &handlers);
 
     QAction *toolClockIn;

@@ -147,7 +147,8 @@ void tst_timestamptoolbar::actionsDropDown()
     QStringList entries;
     for (QAction *entry : menu->actions())
         entries << entry->objectName() + '=' + entry->text();
-    QCOMPARE(entries, (QStringList{"newPeriodMenu=Start new period", "changePassMenu=Change password"}));
+    QCOMPARE(entries, (QStringList{"newPeriodMenu=Start new period", "changePassMenu=Change password", "=",
+                                   "exportCsvMenu=Export list as CSV..."}));
     QCOMPARE(buttonOf(w.toolbar, w.toolbar->toolActions)->popupMode(), QToolButton::InstantPopup);
 }
 
@@ -161,6 +162,7 @@ void tst_timestamptoolbar::routesByName_data()
     QTest::newRow("close") << "toolClose" << "";
     QTest::newRow("new period") << "toolActions" << "newPeriodMenu";
     QTest::newRow("change password") << "toolActions" << "changePassMenu";
+    QTest::newRow("export list") << "toolActions" << "exportCsvMenu";
 }
 
 void tst_timestamptoolbar::routesByName()
@@ -173,7 +175,7 @@ void tst_timestamptoolbar::routesByName()
     QStringList ran;
     TimestampToolbar::Handlers handlers;
     for (const QString name : {"toolClockIn", "toolClockOut", "toolTimecard", "toolClose",
-                               "toolActions", "newPeriodMenu", "changePassMenu"})
+                               "toolActions", "newPeriodMenu", "changePassMenu", "exportCsvMenu"})
         handlers.insert(name, [&ran, name] { ran << name; });
     w.toolbar->setHandlers(handlers);
     QSignalSpy clicked(w.toolbar, &TimestampToolbar::tmToolInstance_Action);

@@ -130,7 +130,7 @@ void tst_windowcommands::timestampWindowServesItsItems()
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
              QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
-                          "newPeriodItem", "timecardItem", "toolPrefs"}));
+                          "exportCsvItem", "newPeriodItem", "timecardItem", "toolPrefs"}));
     menuItem(w->menuBar(), "FileAboutQuorvel")->trigger();
     QVERIFY(frmAbout::instance());
     delete frmAbout::instance();
@@ -190,7 +190,10 @@ void tst_windowcommands::actionsDropDownRunsTheAccountCommands()
 {
     auto w = openWindow(1);
     QMenu *menu = w->tmToolInstance->actionsMenu;
-    QCOMPARE(menu->actions().size(), 2);
+    // Start new period and Change password first, then the list export after a separator.
+    QCOMPARE(menu->actions().size(), 4);
+    QVERIFY(menu->actions().at(2)->isSeparator());
+    QCOMPARE(menu->actions().at(3)->objectName(), QString("exportCsvMenu"));
     QAction *newPeriod = menu->actions().at(0);
     QAction *changePass = menu->actions().at(1);
     QCOMPARE(newPeriod->text(), QString("Start new period"));

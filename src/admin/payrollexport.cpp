@@ -1,0 +1,172 @@
+#include "payrollexport.h"
+
+#include "data/cmnfunc.h"
+#include "data/hours.h"
+#include "data/inrange.h"
+#include "data/numbers.h"
+#include "data/sqldatetime.h"
+#include "timesheet/csvtext.h"
+#include "timesheet/listcsv.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+namespace payrollExport {
+namespace {
+
+QString dayStart(const QDate &day)
+{
+    return day.toString(Qt::ISODate) + QLatin1String(" 00:00:00");
+}
+
+QString projectNames(const QString &projects, const QHash<int, QString> &names)
+{
+    QStringList named;
+    for (QStringView piece : QStringView(projects).split(u';')) {
+        if (piece.isEmpty())
+            continue;
+        // A project deleted since has no name left to show.
+        const auto id = inRange::whole<int>(numbers::numberValue(piece.toString()));
+        if (id && names.contains(*id))
+            named << names.value(*id);
+    }
+    return named.join(QLatin1String(", "));
+}
+
+// The stored moment in ISO 8601, or as stored when it cannot be read.
+QString moment(const QString &stored, bool *read, QDate &date, QTime &time)
+{
+    *read = sqlDateTime::parse(stored, date, time);
+    return *read ? listCsv::isoMoment(date, time) : stored;
+}
+
+} // namespace
+
+Export read(DbConnection &db, const QDate &from, const QDate &to)
+{
+    Export data;
+    if (!db.openOrCreate()) {
+        data.error = db.error();
+        return data;
+    }
+    if (auto r = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'rounding'")))
+        data.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
+    const QHash<int, QString> names = cmnFunc::projectNames(db);
+
+    QMap<qint64, Employee> employees;
+    auto people = db.select(QStringLiteral("SELECT id, fullname, ssn FROM 'Employees' ORDER BY id"));
+    if (!people) {
+        data.error = db.error();
+        return data;
+    }
+    for (; !people->eof(); people->moveNext()) {
+        Employee e;
+        e.id = people->value(0).toLongLong();
+        e.name = people->column(1);
+        e.ssn = people->column(2);
+        employees.insert(e.id, e);
+    }
+
+    auto r = db.select(QStringLiteral("SELECT emp_id, clock_in, clock_out, break, projects, desc FROM 'TimeTracking' "
+                                      "WHERE clock_in >= ? AND clock_in < ? ORDER BY emp_id, clock_in, id"),
+                       {dayStart(from), dayStart(to.addDays(1))});
+    if (!r) {
+        data.error = db.error();
+        return data;
+    }
+    for (; !r->eof(); r->moveNext()) {
+        Entry entry;
+        entry.employeeId = r->value(0).toLongLong();
+        QDate inDate, outDate;
+        QTime inTime, outTime;
+        bool inRead = false, outRead = false;
+        entry.clockIn = moment(r->column(1), &inRead, inDate, inTime);
+        const QString out = r->column(2);
+        entry.breakMinutes = r->column(3);
+        entry.projects = projectNames(r->column(4), names);
+        entry.comment = r->column(5);
+
+        Employee &employee = employees[entry.employeeId];
+        employee.id = entry.employeeId;
+        ++employee.days;
+        if (!out.isEmpty()) {
+            entry.clockOut = moment(out, &outRead, outDate, outTime);
+            // As in the window: an unreadable moment counts as finished with no gross time.
+            const qint64 seconds = inRead && outRead
+                ? QDateTime(inDate, inTime).secsTo(QDateTime(outDate, outTime))
+                : 0;
+            const hours::EntrySteps steps = hours::entrySteps(seconds, entry.breakMinutes, data.roundingSteps);
+            entry.hours = numbers::stepsText(steps.net, data.roundingSteps);
+            employee.steps += steps.net;
+            employee.breakSteps += steps.breaks;
+        }
+        data.entries << entry;
+    }
+    data.employees = employees.values().toVector();
+    return data;
+}
+
+QList<QStringList> entryRows(const Export &data)
+{
+    QHash<qint64, const Employee *> byId;
+    for (const Employee &e : data.employees)
+        byId.insert(e.id, &e);
+    QList<QStringList> rows{{QStringLiteral("Employee id"), QStringLiteral("Name"),
+                             QStringLiteral("Social security number"), QStringLiteral("Clock-in"),
+                             QStringLiteral("Clock-out"), QStringLiteral("Break minutes"), QStringLiteral("Hours"),
+                             QStringLiteral("Projects"), QStringLiteral("Comment")}};
+    for (const Entry &entry : data.entries) {
+        const Employee *employee = byId.value(entry.employeeId);
+        rows << QStringList{QString::number(entry.employeeId),
+                            employee ? employee->name : QString(),
+                            employee ? employee->ssn : QString(),
+                            entry.clockIn,
+                            entry.clockOut,
+                            entry.breakMinutes,
+                            entry.hours,
+                            entry.projects,
+                            entry.comment};
+    }
+    return rows;
+}
+
+QList<QStringList> summaryRows(const Export &data)
+{
+    QList<QStringList> rows{{QStringLiteral("Employee id"), QStringLiteral("Name"),
+                             QStringLiteral("Social security number"), QStringLiteral("Total hours"),
+                             QStringLiteral("Total break hours"), QStringLiteral("Working days")}};
+    for (const Employee &e : data.employees) {
+        rows << QStringList{QString::number(e.id),
+                            e.name,
+                            e.ssn,
+                            numbers::stepsText(e.steps, data.roundingSteps),
+                            numbers::stepsText(e.breakSteps, data.roundingSteps),
+                            QString::number(e.days)};
+    }
+    return rows;
+}
+
+QString summaryPath(const QString &entriesPath)
+{
+    const QFileInfo info(entriesPath);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return info.dir().filePath(info.completeBaseName() + QLatin1String("-summary") + suffix);
+}
+
+std::optional<QString> write(const Export &data, const QString &entriesPath)
+{
+    const QList<QPair<QString, QByteArray>> files{
+        {entriesPath, csv::document(entryRows(data))},
+        {summaryPath(entriesPath), csv::document(summaryRows(data))},
+    };
+    for (const auto &[path, content] : files) {
+        QString error;
+        if (!csv::writeFile(path, content, &error))
+            return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(path), error);
+    }
+    return std::nullopt;
+}
+
+} // namespace payrollExport
