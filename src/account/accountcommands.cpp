@@ -52,7 +52,7 @@ void AccountCommands::changePassword(QWidget *window, DbConnection &db,
     }
 }
 
-bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
+bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID, history::Who who)
 {
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(
@@ -62,7 +62,7 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
         {yes, tr("No")});
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
         return false;
-    if (const auto error = account::startNewPeriod(db, userID))
+    if (const auto error = account::startNewPeriod(db, userID, who))
         ui::messageBox(ui::dbErrorText(error->code));
     return true;
 }

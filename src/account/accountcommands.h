@@ -17,5 +17,6 @@ public:
                                const account::PasswordRecord &record);
     // Asks first, then deletes all of the employee's entries. True when the user said Yes,
     // also when the delete failed: the window then rebuilds its list and offers Clock in.
-    static bool newPeriod(QWidget *window, DbConnection &db, int userID);
+    // The history records the deleted entries as deleted by `who`.
+    static bool newPeriod(QWidget *window, DbConnection &db, int userID, history::Who who);
 };
