@@ -16,6 +16,7 @@ OfficeSettingsTab::OfficeSettingsTab(DbConnection &db, QWidget *parent) : QWidge
     spnForgottenHours->setSuffix(tr(" hours"));
     spnIdleMinutes = ui::named(new QSpinBox(this), "spnIdleMinutes");
     spnIdleMinutes->setSuffix(tr(" minutes"));
+    spnIdleMinutes->setSpecialValueText(tr("never"));
     for (const Key key : {Key::ForgottenClockOutHours, Key::IdleMinutes}) {
         QSpinBox *box = spinBox(key);
         box->setRange(officeSettings::minimum(key), officeSettings::maximum(key));
@@ -26,6 +27,7 @@ OfficeSettingsTab::OfficeSettingsTab(DbConnection &db, QWidget *parent) : QWidge
     }
 
     auto *layout = new QFormLayout(this);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addRow(tr("Point out an entry open longer than N hours"), spnForgottenHours);
     layout->addRow(tr("Close an untouched time registration window after N minutes (0 = never)"),
                    spnIdleMinutes);
