@@ -53,7 +53,7 @@ void AccountCommands::changePassword(QWidget *window, DbConnection &db,
     }
 }
 
-bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
+bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID, history::Who who)
 {
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(
@@ -65,7 +65,7 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
         return false;
     if (!ui::backUpFirst(db, window))
         return false;
-    if (const auto error = account::startNewPeriod(db, userID))
+    if (const auto error = account::startNewPeriod(db, userID, who))
         ui::messageBox(ui::dbErrorText(error->code));
     return true;
 }

@@ -17,6 +17,7 @@ public:
                                const account::PasswordRecord &record);
     // Asks first, backs up the data file, then deletes all of the employee's entries. True
     // when the user said Yes and the backup was made, also when the delete failed: the window
-    // then rebuilds its list and offers Clock in.
-    static bool newPeriod(QWidget *window, DbConnection &db, int userID);
+    // then rebuilds its list and offers Clock in. The history records the deleted entries as
+    // deleted by `who`.
+    static bool newPeriod(QWidget *window, DbConnection &db, int userID, history::Who who);
 };

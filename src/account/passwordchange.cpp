@@ -1,6 +1,8 @@
 #include "passwordchange.h"
 
+#include "data/appclock.h"
 #include "data/cmnfunc.h"
+#include "data/sqldatetime.h"
 #include "dialogs/inputanswer.h"
 
 namespace account {
@@ -67,11 +69,21 @@ PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &reco
     return {PasswordOutcome::Changed};
 }
 
-std::optional<DbError> startNewPeriod(DbConnection &db, int userID)
+std::optional<DbError> startNewPeriod(DbConnection &db, int userID, history::Who who)
 {
     if (!db.openOrCreate())
         return openFailure(db);
-    db.execute(QStringLiteral("DELETE FROM 'TimeTracking' WHERE emp_id=") + QString::number(userID));
+    const auto kept = history::isKept(db);
+    if (!kept)
+        return db.error();
+    const QString moment = sqlDateTime::format(appClock::now());
+    db.transaction([&] {
+        // What the employee worked stays traceable after the delete.
+        if (!history::recordDeletions(db, *kept, userID, who, history::Action::NewPeriod, moment))
+            return false;
+        db.execute(QStringLiteral("DELETE FROM 'TimeTracking' WHERE emp_id=") + QString::number(userID));
+        return !db.error().isSet;
+    });
     if (db.error().isSet)
         return db.error();
     return std::nullopt;

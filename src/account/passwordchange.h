@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dbconnection.h"
+#include "data/history.h"
 
 #include <QString>
 
@@ -39,7 +40,8 @@ struct PasswordChangeResult {
 // Asks for the old password, checks it, asks for the new one twice and stores its hash.
 PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &record, const Ask &ask);
 
-// Deletes every entry of the employee, open ones included. The error when that failed.
-std::optional<DbError> startNewPeriod(DbConnection &db, int userID);
+// Deletes every entry of the employee, open ones included, keeping them in the history as
+// deleted by `who`. The error when that failed; then nothing was deleted.
+std::optional<DbError> startNewPeriod(DbConnection &db, int userID, history::Who who);
 
 } // namespace account

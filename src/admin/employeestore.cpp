@@ -1,6 +1,9 @@
 #include "employeestore.h"
 
+#include "data/appclock.h"
 #include "data/cmnfunc.h"
+#include "data/history.h"
+#include "data/sqldatetime.h"
 
 namespace employeeStore {
 namespace {
@@ -68,7 +71,15 @@ DbError update(DbConnection &db, int id, const QString &fullname, const QString 
 DbError remove(DbConnection &db, int id)
 {
     const QString idText = QString::number(id);
+    const auto kept = history::isKept(db);
+    if (!kept)
+        return db.error();
+    const QString moment = sqlDateTime::format(appClock::now());
     db.transaction([&] {
+        // First, while the employee's name can still be read: the entries stay traceable.
+        if (!history::recordDeletions(db, *kept, id, history::Who::Administrator,
+                                      history::Action::EmployeeDeleted, moment))
+            return false;
         db.execute(QStringLiteral("DELETE FROM 'Employees' WHERE id='") + idText + u'\'');
         if (db.error().isSet)
             return false;

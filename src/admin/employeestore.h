@@ -29,7 +29,7 @@ std::optional<Employee> employee(DbConnection &db, int id);
 DbError add(DbConnection &db, const QString &fullname, const QString &ssn);
 // Changes name and number only; password and entries stay.
 DbError update(DbConnection &db, int id, const QString &fullname, const QString &ssn);
-// The employee and every entry of theirs, both or neither.
+// The employee and every entry of theirs, both or neither; the entries stay in the history.
 DbError remove(DbConnection &db, int id);
 
 } // namespace employeeStore

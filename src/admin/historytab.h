@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class DbConnection;
+class QComboBox;
+class QLabel;
+class QTreeWidget;
 
 // The recorded changes to one employee's entries.
 class HistoryTab : public QWidget {
@@ -12,6 +15,16 @@ public:
 
     // Reads what the tab shows from the data file.
     void load();
+
+    QComboBox *cboEmployee;
+    QTreeWidget *lstHistory;
+    QLabel *lblHistoryStatus;
+
+    // The columns of lstHistory.
+    enum Column { When, By, What, Entry, Details, ColumnCount };
+
+public slots:
+    void cboEmployee_Change();
 
 private:
     DbConnection &m_db;

@@ -222,6 +222,7 @@ void UsersPage::btnTimetable_Action()
         return;
     // No password here: the administrator may open any employee's window, as often as wanted.
     auto *window = new frmTimestamp(m_db);
+    window->openedByAdministrator = true;
     window->initiateUser(selected.first()->text(0).toInt());
     window->show();
 }

@@ -167,8 +167,10 @@ Quorvel::Step Quorvel::updateDB()
         return Step::Done;
     const QString version = cmnFunc::getDbVersion(quorvelDB);
     if (version == schema::currentRevision) {
-        // Best effort: without the index the file works the same, only slower.
+        // Best effort: without the index the file works the same, only slower; without the
+        // history, changes are made unrecorded.
         quorvelDB.execute(schema::createEmpIdIndex);
+        createHistory();
         return Step::Done;
     }
     if (!version.isEmpty() && version != QLatin1String("1"))
@@ -196,6 +198,7 @@ Quorvel::Step Quorvel::updateDB()
     updRev2();
     DbError error = quorvelDB.error();
     quorvelDB.execute(schema::createEmpIdIndex);
+    createHistory();
     quorvelDB.execute(QStringLiteral("COMMIT"));
     if (!error.isSet && quorvelDB.error().isSet) {
         error = quorvelDB.error();
@@ -206,6 +209,12 @@ Quorvel::Step Quorvel::updateDB()
     else
         ui::messageBox(tr("Database updated to newest version."));
     return Step::Done;
+}
+
+void Quorvel::createHistory()
+{
+    for (const QString &statement : schema::historyStatements)
+        quorvelDB.execute(statement);
 }
 
 void Quorvel::updRev1()

@@ -34,6 +34,8 @@ private:
     Step updateDB();
     void updRev1();
     void updRev2();
+    // The edit history's table, made only in a file at the current revision.
+    void createHistory();
     // Done with the file usable as ours, or after telling the user why it is not.
     Step checkOwnFile();
     bool askRetryOrQuit();

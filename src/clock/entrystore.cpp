@@ -1,5 +1,7 @@
 #include "entrystore.h"
 
+#include "data/appclock.h"
+#include "data/sqldatetime.h"
 #include "dialogs/entryform.h"
 
 namespace entryStore {
@@ -61,20 +63,46 @@ Written clockIn(DbConnection &db, int userId, const QString &moment)
     return {db.error(), db.rowsAffected() > 0};
 }
 
-Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item)
+Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,
+                 history::Who who)
 {
-    db.execute(QStringLiteral("UPDATE 'TimeTracking' SET clock_out=?, break=?, desc=?, projects=? WHERE id=")
-                   + QString::number(entryId) + QStringLiteral(" AND (clock_out IS NULL OR clock_out='')"),
-               {moment, item.pause, text(item.givenInput), text(item.projects)});
-    return {db.error(), db.rowsAffected() > 0};
+    const QString stillOpen = QStringLiteral(" AND (clock_out IS NULL OR clock_out='')");
+    const auto kept = history::isKept(db);
+    if (!kept)
+        return {db.error(), false};
+    history::EntryChange change(*kept, who, history::Action::ClockOut, moment);
+    bool done = false;
+    db.transaction([&] {
+        if (!change.begin(db, entryId, stillOpen))
+            return false;
+        db.execute(QStringLiteral("UPDATE 'TimeTracking' SET clock_out=?, break=?, desc=?, projects=? WHERE id=")
+                       + QString::number(entryId) + stillOpen,
+                   {moment, item.pause, text(item.givenInput), text(item.projects)});
+        if (db.error().isSet)
+            return false;
+        done = db.rowsAffected() > 0;
+        return change.finish(db);
+    });
+    return {db.error(), done && !db.error().isSet};
 }
 
-DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item)
+DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item, history::Who who)
 {
-    db.execute(QStringLiteral("UPDATE 'TimeTracking' SET desc=?, clock_in=?, clock_out=?, break=?, "
-                              "projects=? WHERE id=")
-                   + QString::number(entryId),
-               {text(item.givenInput), item.sqlDateIn, item.sqlDateOut, item.pause, text(item.projects)});
+    const auto kept = history::isKept(db);
+    if (!kept)
+        return db.error();
+    history::EntryChange change(*kept, who, history::Action::Edit, sqlDateTime::format(appClock::now()));
+    db.transaction([&] {
+        if (!change.begin(db, entryId))
+            return false;
+        db.execute(QStringLiteral("UPDATE 'TimeTracking' SET desc=?, clock_in=?, clock_out=?, break=?, "
+                                  "projects=? WHERE id=")
+                       + QString::number(entryId),
+                   {text(item.givenInput), item.sqlDateIn, item.sqlDateOut, item.pause, text(item.projects)});
+        if (db.error().isSet)
+            return false;
+        return change.finish(db);
+    });
     return db.error();
 }
 

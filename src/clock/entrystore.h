@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dbconnection.h"
+#include "data/history.h"
 #include "dialogs/clockitem.h"
 
 #include <QString>
@@ -46,9 +47,10 @@ struct Written {
 // Adds an open entry for the employee, unless the employee's newest entry is open already.
 Written clockIn(DbConnection &db, int userId, const QString &moment);
 // Finishes the entry at `moment` with the editor's break, comment and projects, unless it has
-// been finished meanwhile.
-Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item);
-// Writes every value of an edited entry.
-DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item);
+// been finished meanwhile. The history records it as done by `who`, in the same transaction.
+Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,
+                 history::Who who);
+// Writes every value of an edited entry, and records the change as done by `who`.
+DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item, history::Who who);
 
 } // namespace entryStore

@@ -250,7 +250,7 @@ void frmTimestamp::userClockOut()
     if (item.isCanceled)
         return;
     // The moment of confirming, not the one the editor showed.
-    const entryStore::Written written = entryStore::clockOut(m_db, newestID, getFullTime(true), item);
+    const entryStore::Written written = entryStore::clockOut(m_db, newestID, getFullTime(true), item, changedBy());
     if (written.error.isSet) {
         ui::dbErrorMsg(written.error.code, this);
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
@@ -292,7 +292,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
                                                 entry->projects, entryStore::canEditTime(m_db), this);
     if (item.isCanceled)
         return;
-    const DbError error = entryStore::updateEntry(m_db, entryId, item);
+    const DbError error = entryStore::updateEntry(m_db, entryId, item, changedBy());
     initiateUser(userID);
     if (error.isSet)
         ui::dbErrorMsg(error.code, this);
@@ -305,10 +305,15 @@ void frmTimestamp::changePassword()
 
 void frmTimestamp::newPeriod()
 {
-    if (!AccountCommands::newPeriod(this, m_db, userID))
+    if (!AccountCommands::newPeriod(this, m_db, userID, changedBy()))
         return;
     initiateUser(userID);
     toolClockIn->setEnabled(true);
+}
+
+history::Who frmTimestamp::changedBy() const
+{
+    return openedByAdministrator ? history::Who::Administrator : history::Who::Employee;
 }
 
 void frmTimestamp::toolTimecard_Click()

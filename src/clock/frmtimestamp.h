@@ -2,6 +2,8 @@
 
 #include "timeentries.h"
 
+#include "data/history.h"
+
 #include <QMainWindow>
 
 class DbConnection;
@@ -28,6 +30,8 @@ public:
     qint64 newestID = 0;
     bool showProjects = true;
     bool showDescription = true;
+    // Opened from the administration window: its changes are the administrator's.
+    bool openedByAdministrator = false;
 
     QLabel *lblName;
     QLabel *lblClock;
@@ -70,6 +74,7 @@ private:
     // The one place that decides which clocking commands are offered.
     void applyCommandState();
     void showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps);
+    history::Who changedBy() const;
 
     DbConnection &m_db;
     TimeEntriesModel *m_model;

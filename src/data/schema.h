@@ -40,6 +40,18 @@ inline const QString rev2Statements[] = {
 // copies of the program read and write such a file as before.
 inline const QString createEmpIdIndex = QStringLiteral(
     "CREATE INDEX IF NOT EXISTS [TimeTracking_emp_id] ON [TimeTracking] ([emp_id])");
+// Every file at the current revision keeps a record of later changes to its entries. Older
+// copies of the program check only the tables above, so they open such a file as before.
+inline const QString historyStatements[] = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS [EntryHistory] ([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                   "[entry_id] INTEGER NOT NULL, [emp_id] INTEGER NOT NULL, [emp_name] TEXT NULL, "
+                   "[changed_at] TIMESTAMP NOT NULL, [changed_by] TEXT NOT NULL, [action] TEXT NOT NULL, "
+                   "[old_clock_in] TIMESTAMP NULL, [old_clock_out] TIMESTAMP NULL, [old_break] INTEGER NULL, "
+                   "[old_desc] TEXT NULL, [old_projects] TEXT NULL, "
+                   "[new_clock_in] TIMESTAMP NULL, [new_clock_out] TIMESTAMP NULL, [new_break] INTEGER NULL, "
+                   "[new_desc] TEXT NULL, [new_projects] TEXT NULL)"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS [EntryHistory_emp_id] ON [EntryHistory] ([emp_id])"),
+};
 inline const QString currentRevision = QStringLiteral("2");
 
 inline const QString selectDbVersion =

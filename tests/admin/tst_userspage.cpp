@@ -201,6 +201,7 @@ void tst_userspage::addedEmployeeLogsInWithEmptyPassword()
     const QList<frmTimestamp *> windows = timestampWindows();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows.first()->windowTitle(), QString("Time Registration for O'Brien"));
+    QVERIFY(!windows.first()->openedByAdministrator);
 }
 
 void tst_userspage::updateKeepsPasswordAndEntries()
@@ -529,6 +530,8 @@ void tst_userspage::showTimetableOpensOneWindowPerClick()
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(w->userID, bert);
         QCOMPARE(w->windowTitle(), QString("Time Registration for Bert"));
+        // Its changes are recorded as the administrator's.
+        QVERIFY(w->openedByAdministrator);
     }
 }
 

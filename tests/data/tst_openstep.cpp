@@ -190,7 +190,8 @@ void tst_openstep::emptyFileIsNew()
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("2"));
     app.close();
-    QCOMPARE(tables(folder.dataFile()), QStringList({"Employees", "Projects", "Settings", "TimeTracking"}));
+    QCOMPARE(tables(folder.dataFile()),
+             QStringList({"Employees", "EntryHistory", "Projects", "Settings", "TimeTracking"}));
 }
 
 void tst_openstep::foreignLayoutsAreLeftAlone_data()
@@ -395,9 +396,10 @@ void tst_openstep::currentRevisionGetsEmployeeIndex()
     QCOMPARE(driver.seen().size(), messages);
     QCOMPARE(empIdIndexes(path), QString("1"));
     if (fixture == "current") {
-        // The index is the one addition.
+        // The index and the edit history are the only additions.
         QList<QStringList> layoutAfter = fixtures::rows(path, "SELECT type, name, sql FROM sqlite_master "
-                                                              "WHERE name<>'TimeTracking_emp_id' ORDER BY name");
+                                                              "WHERE name NOT IN ('TimeTracking_emp_id', 'EntryHistory', "
+                                                              "'EntryHistory_emp_id') ORDER BY name");
         QCOMPARE(layoutAfter, layoutBefore);
     }
     // A second start finds it there and changes nothing.

@@ -246,7 +246,7 @@ void tst_accountcommands::newPeriod()
         else
             QVERIFY(ModalDriver::press(dialog, answer));
     });
-    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert), started);
+    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee), started);
     QUORVEL_VERIFY_DRIVER(driver);
 
     // The open entry goes too; the other employee keeps everything.
@@ -261,7 +261,7 @@ void tst_accountcommands::failedDeleteIsReported()
     driver.expect([](QWidget *dialog) { QVERIFY(ModalDriver::press(dialog, "Yes")); });
     driver.expectMessage("Database Error: 19", "OK");
     // The window still rebuilds afterwards, from what the file holds.
-    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert), true);
+    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee), true);
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(driver.seen().last(), QString("Database Error: 19"));
     QCOMPARE(entryCount(m_bert), 2);
