@@ -63,6 +63,6 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID)
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
         return false;
     if (const auto error = account::startNewPeriod(db, userID))
-        ui::messageBox(ui::dbErrorText(error->code));
+        ui::messageBox(ui::dbErrorDetail(error->code));
     return true;
 }
