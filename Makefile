@@ -5,11 +5,12 @@ BUILD_DIR       ?= build
 TEST_BUILD_DIR  ?= build-test
 BENCH_BUILD_DIR ?= build-bench
 JOBS            ?= $(shell nproc)
+PREFIX          ?= /usr/local
 
 # The HTML viewer's engine refuses to start as root with its sandbox on.
 ROOT_ENV := $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run install test bench clean
 
 all: build
 
@@ -22,6 +23,10 @@ build: deps
 
 run: build
 	$(ROOT_ENV) $(BUILD_DIR)/bin/quorvel
+
+# Program, images, guide, viewer module, desktop entry and icon under $(PREFIX).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -DQUORVEL_SANITIZE=ON

@@ -66,6 +66,6 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID, h
     if (!ui::backUpFirst(db, window))
         return false;
     if (const auto error = account::startNewPeriod(db, userID, who))
-        ui::messageBox(ui::dbErrorText(error->code));
+        ui::messageBox(ui::dbErrorDetail(error->code));
     return true;
 }

@@ -95,7 +95,7 @@ void frmSettings::openGate()
                tr("Nobody can be admitted to the settings."));
         return;
     case adminPassword::GateOutcome::Unreadable:
-        refuse(tr("The administrator password could not be read."), ui::dbErrorText(gate.errorCode));
+        refuse(tr("The administrator password could not be read."), ui::dbErrorDetail(gate.errorCode));
         return;
     case adminPassword::GateOutcome::Admitted:
         break;

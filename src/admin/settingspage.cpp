@@ -119,7 +119,7 @@ void SettingsPage::chkAllowEdit_Action()
 
 void SettingsPage::storeFailed(Key key, const DbError &error)
 {
-    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorText(error.code), tr("OK"),
+    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(error.code), tr("OK"),
                        window());
     // Back to what the file holds, without storing that again.
     const std::optional<QString> stored = generalSettings::read(m_db, key);
@@ -180,7 +180,7 @@ void SettingsPage::btnChangeAdmin_Action()
         break;
     case ChangeOutcome::Unreadable:
         cmnFunc::simpleMsg(tr("The administrator password could not be read."),
-                           ui::dbErrorText(result.errorCode), tr("OK"), parent);
+                           ui::dbErrorDetail(result.errorCode), tr("OK"), parent);
         break;
     case ChangeOutcome::NotIdentical:
         cmnFunc::simpleMsg(tr("The passwords are not identical."), tr("The new passwords did not match."),

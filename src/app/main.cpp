@@ -1,6 +1,8 @@
 #include "app/quorvel.h"
+#include "app/selfcheck.h"
 #include "clock/frmmain.h"
 #include "ui/fonts.h"
+#include "ui/images.h"
 
 #include <QApplication>
 
@@ -10,6 +12,9 @@ int main(int argc, char *argv[])
     ui::useDesignFonts();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
+    // The desktop entry's name lets the desktop show the installed icon for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(images::get(QStringLiteral("128.png")));
 
     Quorvel quorvel;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &quorvel, &Quorvel::close);
@@ -17,6 +22,8 @@ int main(int argc, char *argv[])
         return 0;
 
     frmMain window(quorvel.quorvelDB);
+    if (selfCheck::requested())
+        selfCheck::quitAfterPaint(&window);
     window.show();
     return app.exec();
 }

@@ -150,8 +150,16 @@ bool Quorvel::generateDB()
          schema::insertAdminPasswordPrefix
              + cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword))
              + QStringLiteral("')")});
-    if (!creation.attempted)
-        return false; // the folder cannot be written: nothing to report, nothing to use
+    if (!creation.attempted) {
+        // Without this the program would start empty and every save would silently fail.
+        const QFileInfo file(quorvelDB.databaseFile());
+        ui::messageBox(tr("The data file \"%1\" cannot be created: the folder \"%2\" cannot be made or "
+                          "written to.\n\nQuorvel starts without data and saves nothing. Make sure the "
+                          "folder can be created and written to, then start Quorvel again.")
+                           .arg(QDir::toNativeSeparators(file.absoluteFilePath()),
+                                QDir::toNativeSeparators(file.absolutePath())));
+        return false;
+    }
     if (creation.error.isSet) {
         reportCreationError(creation.error);
         return false;

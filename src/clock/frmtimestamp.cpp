@@ -237,8 +237,12 @@ void frmTimestamp::userClockOut()
     if (!m_db.openOrCreate())
         return;
     const auto entry = entryStore::entryToClose(m_db, newestID);
-    if (!entry)
+    if (!entry) {
+        // A file that refused the read is said; an entry that is gone has nothing to say.
+        if (m_db.error().isSet)
+            ui::dbErrorMsg(m_db.error().code, this);
         return;
+    }
     if (entry->finished) {
         // Closed meanwhile from another window: closing it again would overwrite its times.
         initiateUser(userID);
@@ -282,6 +286,10 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
         return;
     }
     const auto entry = entryStore::entryForEdit(m_db, entryId);
+    if (!entry && m_db.error().isSet) {
+        ui::dbErrorMsg(m_db.error().code, this);
+        return;
+    }
     if (!entry) {
         // Deleted meanwhile from another window: show what is left instead of an empty editor.
         initiateUser(userID);

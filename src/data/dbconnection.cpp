@@ -138,22 +138,21 @@ bool DbConnection::transaction(const std::function<bool()> &work)
 {
     if (!openOrCreate())
         return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    m_error = {};
-    if (!db.transaction()) {
-        noteError(db.lastError());
+    // Through the connection's own statements rather than the driver's transaction calls, so
+    // a failure keeps SQLite's code: a commit that meets a full disk reports 13, not 1. The
+    // write lock is taken at the start, where a busy file is waited for.
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    if (m_error.isSet)
         return false;
+    if (work()) {
+        execute(QStringLiteral("COMMIT"));
+        if (!m_error.isSet)
+            return true;
     }
-    if (!work()) {
-        db.rollback();
-        return false;
-    }
-    if (!db.commit()) {
-        noteError(db.lastError());
-        db.rollback();
-        return false;
-    }
-    return true;
+    const DbError failed = m_error;
+    execute(QStringLiteral("ROLLBACK"));
+    m_error = failed;
+    return false;
 }
 
 void DbConnection::close()

@@ -30,11 +30,14 @@ void provideShareContext()
 
 } // namespace
 
+QString modulePath()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVEL_VIEWER_MODULE)));
+}
+
 HtmlViewer *create(QWidget *parent, QString *error)
 {
-    // The module sits beside the program the same way in the build tree and once installed.
-    static QPluginLoader loader(QDir(QCoreApplication::applicationDirPath())
-                                    .filePath(QStringLiteral(QUORVEL_VIEWER_MODULE)));
+    static QPluginLoader loader(modulePath());
     // Before the engine's library is loaded: it checks for the context as it loads.
     if (!loader.isLoaded())
         provideShareContext();

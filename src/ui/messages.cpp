@@ -27,6 +27,12 @@ void dbErrorMsg(int code, QWidget *parent)
                        parent);
 }
 
+QString dbErrorDetail(int code)
+{
+    const QString cause = dbFault::cause(code);
+    return cause.isEmpty() ? dbErrorText(code) : dbErrorText(code) + QStringLiteral("\n\n") + cause;
+}
+
 void messageBox(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvel"), text, QMessageBox::Ok);

@@ -17,6 +17,8 @@ QString dbErrorText(int code);
 // That text in the message dialog with OK, within the parent window, with the cause in words
 // where the code names one (a busy, damaged or full disk file, for instance).
 void dbErrorMsg(int code, QWidget *parent);
+// dbErrorText followed by the cause in words, for explanations under a message of their own.
+QString dbErrorDetail(int code);
 // The application-modal alert with a text and OK.
 void messageBox(const QString &text);
 // A message dialog within the parent window; returns the caption of the button pressed.

@@ -49,7 +49,7 @@ private slots:
     void foreignFilesAreLeftAlone_data();
     void foreignFilesAreLeftAlone();
     void ssnHasIntegerAffinity();
-    void unusableFolderShowsNothing();
+    void unusableFolderIsNamed();
 };
 
 void tst_datafile::firstStartCreatesFullLayout()
@@ -279,21 +279,33 @@ void tst_datafile::ssnHasIntegerAffinity()
              (QList<QStringList>{{"123", "integer"}}));
 }
 
-void tst_datafile::unusableFolderShowsNothing()
+void tst_datafile::unusableFolderIsNamed()
 {
     TempDataFolder folder;
-    // A plain file where the data folder should be: nothing can be created or opened.
+    // A plain file where the data folder should be: nothing can be created or opened, also
+    // not by root.
     QFile blocker(folder.dataFolder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QCOMPARE(blocker.write("keep"), qint64(4));
     blocker.close();
     ModalDriver driver;
+    driver.expect([&](QWidget *dialog) {
+        const QString text = ModalDriver::textOf(dialog);
+        QVERIFY2(text.contains("cannot be created"), qPrintable(text));
+        QVERIFY2(text.contains(folder.dataFolder()), qPrintable(text));
+        QVERIFY2(text.contains("saves nothing"), qPrintable(text));
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
     Quorvel app;
-    app.open();
-    QTest::qWait(50);
+    QVERIFY(app.open());
     QUORVEL_VERIFY_DRIVER(driver);
-    QVERIFY(driver.seen().isEmpty());
+    QCOMPARE(driver.seen().size(), 1);
     QVERIFY(!app.quorvelDB.openOrCreate());
     QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("none"));
+    // What stands in the folder's place is left alone.
+    QVERIFY(QFileInfo(folder.dataFolder()).isFile());
+    QVERIFY(blocker.open(QIODevice::ReadOnly));
+    QCOMPARE(blocker.readAll(), QByteArray("keep"));
 }
 
 QTEST_MAIN(tst_datafile)

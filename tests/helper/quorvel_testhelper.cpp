@@ -4,6 +4,8 @@
 //   quorvel_testhelper create <n>              open step; killed at SQLite's n-th statement
 //   quorvel_testhelper clockin <file> <id> <moment>
 //   quorvel_testhelper clockout <file> <id> <moment> <comment>
+//   quorvel_testhelper clockloop <file> <id> <moment> <seed>
+//                                              clocks in and out until killed (see below)
 //
 // Exit code 0 when every dialog was the expected one, 1 otherwise.
 #include "app/quorvel.h"
@@ -15,14 +17,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 int statementsLeft = 0;
@@ -88,6 +93,60 @@ int clock(const QStringList &args)
     window.toolClockOut->trigger();
     return finish(driver);
 }
+// Clocks employee <id> in and out, a minute apart, until killed, printing "in <moment>" or
+// "out <moment>" (flushed) once each write has returned and the window shows it. The seed
+// picks how it dies: an even seed at a random statement, an odd one after a random number of
+// microseconds on a timer of its own, wherever the program then is (inside SQLite included).
+int clockLoop(const QStringList &args)
+{
+    const quint32 seed = args.value(5).toUInt();
+    QRandomGenerator random(seed);
+    const bool atStatement = seed % 2 == 0;
+    if (atStatement) {
+        statementsLeft = random.bounded(1, 100);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+    }
+    DbConnection db;
+    db.setDatabaseFile(args.value(2));
+    FixedClock clock(QDateTime::fromString(args.value(4), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const int id = args.value(3).toInt();
+    window.initiateUser(id);
+    if (!atStatement) {
+        // Armed once the window stands, so that the moment falls among the writes.
+        const int delayUs = random.bounded(0, 100000);
+        std::thread([delayUs] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+            std::raise(SIGKILL);
+        }).detach();
+    }
+    ModalDriver driver(60000);
+    for (;;) {
+        clock.advance(60);
+        const QString moment = clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const bool in = window.toolClockIn->isEnabled();
+        if (in) {
+            window.toolClockIn->trigger();
+        } else {
+            driver.expect([](QWidget *w) {
+                if (auto *editor = qobject_cast<changeDialog *>(w))
+                    editor->btnOK->click();
+                else
+                    w->close();
+            });
+            window.toolClockOut->trigger();
+        }
+        // The command state flips only when the write was read back from the file.
+        if (window.toolClockIn->isEnabled() == in || !driver.failures().isEmpty()) {
+            std::fprintf(stderr, "clock %s at %s did not take effect\n", in ? "in" : "out", qPrintable(moment));
+            finish(driver);
+            return 1;
+        }
+        std::printf("%s %s\n", in ? "in" : "out", qPrintable(moment));
+        std::fflush(stdout);
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -98,5 +157,7 @@ int main(int argc, char *argv[])
         return create(args);
     if (args.value(1) == QLatin1String("clockin") || args.value(1) == QLatin1String("clockout"))
         return clock(args);
+    if (args.value(1) == QLatin1String("clockloop"))
+        return clockLoop(args);
     return 2;
 }
