@@ -1,16 +1,20 @@
-# The two everyday commands: `make run` and `make test` (plus `make bench`).
+# The two everyday commands: `make run` and `make test` (plus `make bench` and `make fuzz`).
 # Each installs what is missing, builds and then runs.
 
 BUILD_DIR       ?= build
 TEST_BUILD_DIR  ?= build-test
 BENCH_BUILD_DIR ?= build-bench
+FUZZ_BUILD_DIR  ?= build-fuzz
+# Seconds each fuzz target runs, and which targets run.
+FUZZ_SECONDS    ?= 30
+FUZZ_TARGETS    ?= numbervalue timefields updateanswer timesheet openstep
 JOBS            ?= $(shell nproc)
 PREFIX          ?= /usr/local
 
 # The HTML viewer's engine refuses to start as root with its sandbox on.
 ROOT_ENV := $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps build run install test bench clean
+.PHONY: all deps build run install test bench fuzz clean
 
 all: build
 
@@ -38,5 +42,12 @@ bench: deps
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS)
 	$(BENCH_BUILD_DIR)/bin/quorvel-bench
 
+# Needs clang, so it is apart from `make test`.
+fuzz:
+	@scripts/install-fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(BENCH_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
