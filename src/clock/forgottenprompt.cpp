@@ -29,7 +29,7 @@ void offer(DbConnection &db, int employeeId, QWidget *parent)
         + locale.toString(entry->clockedIn.time(), QLocale::ShortFormat);
     const QString edit = tr("Set clock-out time");
     const QString answer = ui::messageDialog(
-        parent, QMessageBox::Warning, tr("You are still clocked in since %1.").arg(since),
+        parent, QMessageBox::Warning, tr("You have been clocked in since %1.").arg(since),
         tr("Did you forget to clock out? You can set the time you left now, or leave the entry open."),
         {edit, tr("Leave open")});
     if (answer != edit)

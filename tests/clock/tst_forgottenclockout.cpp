@@ -128,7 +128,7 @@ void tst_forgottenclockout::pointedOutOnlyAboveTheLimit()
             + QLocale().toString(clockedIn.time(), QLocale::ShortFormat);
         driver.expect([since](QWidget *box) {
             QCOMPARE(ModalDriver::textOf(box),
-                     "You are still clocked in since " + since + ".\nDid you forget to clock out? You can set "
+                     "You have been clocked in since " + since + ".\nDid you forget to clock out? You can set "
                      "the time you left now, or leave the entry open.");
             QVERIFY(ModalDriver::press(box, "Leave open"));
         });
