@@ -1,6 +1,7 @@
 #include "adminpassword.h"
 
 #include "data/cmnfunc.h"
+#include "config.h"
 #include "dialogs/inputanswer.h"
 
 namespace adminPassword {
@@ -47,6 +48,13 @@ GateResult check(DbConnection &db, const QString &typed)
         break;
     }
     return {matches(typed, stored.hash) ? GateOutcome::Admitted : GateOutcome::WrongPassword};
+}
+
+bool isInitial(DbConnection &db)
+{
+    const StoredHash stored = read(db);
+    return stored.state == Stored::Found
+        && matches(QString::fromUtf8(buildConfig::initialAdminPassword), stored.hash);
 }
 
 ChangeResult change(DbConnection &db, const account::Ask &ask)

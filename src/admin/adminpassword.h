@@ -43,6 +43,9 @@ struct ChangeResult {
     ChangeOutcome outcome = ChangeOutcome::Canceled;
     int errorCode = 0;
 };
+// True while the stored hash is that of the password every new data file starts with.
+bool isInitial(DbConnection &db);
+
 // Asks for the old password, checks it, asks for the new one twice and stores its hash.
 ChangeResult change(DbConnection &db, const account::Ask &ask);
 

@@ -1,6 +1,7 @@
 #include "frmsettings.h"
 
 #include "adminpassword.h"
+#include "adminpasswordprompt.h"
 #include "officepage.h"
 #include "projectsgroup.h"
 #include "settingspage.h"
@@ -8,6 +9,8 @@
 #include "userspage.h"
 
 #include "clock/frmmain.h"
+#include "clock/lockouttext.h"
+#include "clock/loginthrottle.h"
 #include "dialogs/inputanswer.h"
 #include "dialogs/inputdialog.h"
 #include "shell/menubars.h"
@@ -78,6 +81,13 @@ frmSettings::frmSettings(DbConnection &db) : QMainWindow(nullptr), m_db(db)
 void frmSettings::openGate()
 {
     const QPointer<frmSettings> self(this);
+    // Locked per data file: guessing the password of one file says nothing about another.
+    LoginThrottle &throttle = LoginThrottle::adminGate();
+    const QString door = m_db.databaseFile();
+    if (const qint64 wait = throttle.secondsLocked(door)) {
+        refuse(lockoutText::message(), lockoutText::tryAgainIn(wait));
+        return;
+    }
     const QString typed = inputDialog::Create(tr("Please type the admin password."), QString(), true, this);
     if (!self)
         return;
@@ -87,9 +97,11 @@ void frmSettings::openGate()
     }
     const adminPassword::GateResult gate = adminPassword::check(m_db, typed);
     switch (gate.outcome) {
-    case adminPassword::GateOutcome::WrongPassword:
-        refuse(tr("Wrong password!"), QString());
+    case adminPassword::GateOutcome::WrongPassword: {
+        const qint64 wait = throttle.failed(door);
+        refuse(tr("Wrong password!"), wait ? lockoutText::tryAgainIn(wait) : QString());
         return;
+    }
     case adminPassword::GateOutcome::Missing:
         refuse(tr("The administrator password is missing from the data file."),
                tr("Nobody can be admitted to the settings."));
@@ -98,10 +110,12 @@ void frmSettings::openGate()
         refuse(tr("The administrator password could not be read."), ui::dbErrorDetail(gate.errorCode));
         return;
     case adminPassword::GateOutcome::Admitted:
+        throttle.succeeded(door);
         break;
     }
     updateList();
     settingsPage->finishOpening();
+    adminPasswordPrompt::offerNewIfInitial(m_db, typed, this);
 }
 
 void frmSettings::refuse(const QString &message, const QString &explanation)

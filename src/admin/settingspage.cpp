@@ -1,9 +1,9 @@
 #include "settingspage.h"
 
 #include "adminpassword.h"
+#include "adminpasswordprompt.h"
 #include "projectsgroup.h"
 
-#include "dialogs/inputdialog.h"
 #include "ui/anchorlayout.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -147,50 +147,6 @@ void SettingsPage::storeFailed(Key key, const DbError &error)
 
 void SettingsPage::btnChangeAdmin_Action()
 {
-    using account::Question;
-    using adminPassword::ChangeOutcome;
     QWidget *parent = window();
-    const auto ask = [parent](Question question) {
-        QString text;
-        switch (question) {
-        case Question::OldPassword:
-            text = tr("Type your old password:");
-            break;
-        case Question::NewPassword:
-            text = tr("Type your new password:");
-            break;
-        case Question::ConfirmPassword:
-            text = tr("Retype your new password to confirm:");
-            break;
-        }
-        return inputDialog::Create(text, QString(), true, parent);
-    };
-
-    const adminPassword::ChangeResult result = adminPassword::change(m_db, ask);
-    switch (result.outcome) {
-    case ChangeOutcome::Canceled:
-        break;
-    case ChangeOutcome::WrongPassword:
-        cmnFunc::simpleMsg(tr("Wrong password."), tr("The typed password did not match the old password."),
-                           tr("OK"), parent);
-        break;
-    case ChangeOutcome::Missing:
-        cmnFunc::simpleMsg(tr("The administrator password is missing from the data file."),
-                           tr("The password was not changed."), tr("OK"), parent);
-        break;
-    case ChangeOutcome::Unreadable:
-        cmnFunc::simpleMsg(tr("The administrator password could not be read."),
-                           ui::dbErrorDetail(result.errorCode), tr("OK"), parent);
-        break;
-    case ChangeOutcome::NotIdentical:
-        cmnFunc::simpleMsg(tr("The passwords are not identical."), tr("The new passwords did not match."),
-                           tr("OK"), parent);
-        break;
-    case ChangeOutcome::DatabaseError:
-        ui::dbErrorMsg(result.errorCode, parent);
-        break;
-    case ChangeOutcome::Changed:
-        cmnFunc::simpleMsg(tr("Password changed!"), QString(), tr("OK"), parent);
-        break;
-    }
+    adminPasswordPrompt::showOutcome(adminPassword::change(m_db, adminPasswordPrompt::ask(parent)), parent);
 }

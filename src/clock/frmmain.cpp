@@ -1,7 +1,12 @@
 #include "frmmain.h"
 
+#include "clocknotifier.h"
+#include "emptylisthint.h"
 #include "employeelist.h"
+#include "forgottenprompt.h"
 #include "frmtimestamp.h"
+#include "lockouttext.h"
+#include "whoisin.h"
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
@@ -45,9 +50,12 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     lblEmployee = ui::named(new QLabel(tr("Employee"), central), "lblEmployee");
 
     lstEmployee = ui::named(new EmployeeList(central), "lstEmployee");
-    lstEmployee->setColumnCount(2);
+    lstEmployee->setColumnCount(3);
     lstEmployee->setHeaderHidden(true);
-    lstEmployee->setColumnHidden(1, true);
+    lstEmployee->setColumnHidden(IdColumn, true);
+    lstEmployee->header()->setStretchLastSection(false);
+    lstEmployee->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    lstEmployee->header()->setSectionResizeMode(InColumn, QHeaderView::ResizeToContents);
     lstEmployee->setRootIsDecorated(false);
     lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEmployee->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -76,6 +84,14 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     setMenuBar(bar);
     AddMenuHandlers(bar, {{QStringLiteral("CloseMenuItem"), [this] { close(); }}});
     addApplicationCommands(bar, this, m_db);
+    lblNoEmployees = makeEmptyListHint(bar, central);
+    layout->add(lblNoEmployees, {54, 131, 333, 130});
+    // The two take turns in one place; each keeps it while hidden.
+    for (QWidget *w : {static_cast<QWidget *>(lstEmployee), static_cast<QWidget *>(lblNoEmployees)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     // The title sits behind the other header labels, as drawn.
     lblHeader->lower();
 
@@ -85,6 +101,7 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
 
     connect(lstEmployee, &QTreeWidget::itemSelectionChanged, this, &frmMain::lstEmployee_Change);
     connect(btnLogin, &QPushButton::clicked, this, &frmMain::btnLogin_Action);
+    connect(&ClockNotifier::instance(), &ClockNotifier::entriesChanged, this, &frmMain::refreshWhoIsIn);
     // A main window has no default button of its own: Return presses Log in while it is
     // enabled. In the list it only confirms the name, as Tab does, so no empty password is sent.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -111,6 +128,9 @@ void frmMain::updateList()
 {
     lstEmployee->clear();
     lstEmployee_Change();
+    // The hint only when the file could be read and really holds nobody.
+    lstEmployee->show();
+    lblNoEmployees->hide();
     if (!m_db.openOrCreate())
         return;
     auto result = m_db.select(QStringLiteral("SELECT fullname, id FROM 'Employees' ORDER BY fullname"));
@@ -121,6 +141,24 @@ void frmMain::updateList()
         rows << new QTreeWidgetItem(QStringList{result->column(QStringLiteral("fullname")),
                                                 result->column(QStringLiteral("id"))});
     lstEmployee->addTopLevelItems(rows);
+    if (rows.isEmpty()) {
+        lstEmployee->hide();
+        lblNoEmployees->show();
+    }
+    refreshWhoIsIn();
+}
+
+void frmMain::refreshWhoIsIn()
+{
+    if (lstEmployee->topLevelItemCount() == 0 || !m_db.openOrCreate())
+        return;
+    const auto in = whoIsIn::clockedIn(m_db);
+    if (!in)
+        return;
+    for (int i = 0; i < lstEmployee->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = lstEmployee->topLevelItem(i);
+        row->setText(InColumn, in->contains(row->text(IdColumn).toInt()) ? tr("clocked in") : QString());
+    }
 }
 
 void frmMain::lstEmployee_Change()
@@ -139,22 +177,47 @@ void frmMain::btnLogin_Action()
     const QList<QTreeWidgetItem *> selected = lstEmployee->selectedItems();
     if (selected.isEmpty() || !m_db.openOrCreate())
         return;
-    const QString id = selected.first()->text(1);
+    const QString id = selected.first()->text(IdColumn);
 
     QString stored;
     if (auto result = m_db.select(QStringLiteral("SELECT password FROM 'Employees' WHERE id='") + id + u'\''))
         stored = result->column(QStringLiteral("password"));
     const QString typed = cmnFunc::GenerateHash(txtPassword->text());
 
-    if (stored.compare(typed, Qt::CaseInsensitive) != 0) {
-        ui::messageDialog(this, QMessageBox::Warning, tr("Incorrect password."),
-                          tr("Please enter the correct password."), {tr("OK")});
-    } else {
+    if (!refuseLogin(id, typed, stored)) {
+        forgottenPrompt::offer(m_db, id.toInt(), this);
         auto *window = new frmTimestamp(m_db);
         window->initiateUser(id.toInt());
         window->show();
     }
     txtPassword->clear();
+}
+
+bool frmMain::refuseLogin(const QString &id, const QString &typedHash, const QString &storedHash)
+{
+    // While locked the password is not even compared, so guessing gains nothing.
+    if (const qint64 wait = m_throttle.secondsLocked(id)) {
+        ui::messageDialog(this, QMessageBox::Warning, lockoutText::message(), lockoutText::tryAgainIn(wait),
+                          {tr("OK")});
+        return true;
+    }
+    if (storedHash.compare(typedHash, Qt::CaseInsensitive) == 0) {
+        m_throttle.succeeded(id);
+        return false;
+    }
+    QString explanation = tr("Please enter the correct password.");
+    if (const qint64 wait = m_throttle.failed(id))
+        explanation += u' ' + lockoutText::message() + u' ' + lockoutText::tryAgainIn(wait);
+    ui::messageDialog(this, QMessageBox::Warning, tr("Incorrect password."), explanation, {tr("OK")});
+    return true;
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Someone may have clocked in or out on another computer meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshWhoIsIn();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

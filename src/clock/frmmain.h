@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employeelist.h"
+#include "loginthrottle.h"
 
 #include <QMainWindow>
 
@@ -16,6 +17,8 @@ public:
     explicit frmMain(DbConnection &db, QWidget *parent = nullptr);
 
     void updateList();
+    // Marks who is clocked in now, keeping the list and its selection as they are.
+    void refreshWhoIsIn();
 
     QLabel *Canvas1;
     QLabel *lblOverHeader;
@@ -26,6 +29,11 @@ public:
     QLabel *lblPassword;
     QLineEdit *txtPassword;
     QPushButton *btnLogin;
+    // In the list's place while there are no employees.
+    QLabel *lblNoEmployees;
+
+    // The list's columns: the name, the id (hidden) and whether the employee is clocked in.
+    enum Column { NameColumn = 0, IdColumn = 1, InColumn = 2 };
 
 public slots:
     void lstEmployee_Change();
@@ -33,7 +41,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // False when the password was right; says why otherwise.
+    bool refuseLogin(const QString &id, const QString &typedHash, const QString &storedHash);
+
     DbConnection &m_db;
+    LoginThrottle m_throttle;
 };

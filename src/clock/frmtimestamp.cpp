@@ -1,5 +1,6 @@
 #include "frmtimestamp.h"
 
+#include "clocknotifier.h"
 #include "entrystore.h"
 #include "idleguard.h"
 #include "timeentriesmodel.h"
@@ -224,6 +225,7 @@ void frmTimestamp::userClockIn()
             return;
     }
     initiateUser(userID);
+    ClockNotifier::entriesChangedFor(userID);
     if (!written.error.isSet && !written.done) {
         cmnFunc::simpleMsg(tr("You are already clocked in."),
                            tr("You were clocked in from another window or another computer. The list "
@@ -261,6 +263,7 @@ void frmTimestamp::userClockOut()
             return;
     }
     initiateUser(userID);
+    ClockNotifier::entriesChangedFor(userID);
     if (!written.error.isSet && !written.done) {
         cmnFunc::simpleMsg(tr("This entry was already clocked out."),
                            tr("It was clocked out in another window or on another computer while the "
@@ -302,6 +305,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
         return;
     const DbError error = entryStore::updateEntry(m_db, entryId, item, changedBy());
     initiateUser(userID);
+    ClockNotifier::entriesChangedFor(userID);
     if (error.isSet)
         ui::dbErrorMsg(error.code, this);
 }
@@ -316,6 +320,7 @@ void frmTimestamp::newPeriod()
     if (!AccountCommands::newPeriod(this, m_db, userID, changedBy()))
         return;
     initiateUser(userID);
+    ClockNotifier::entriesChangedFor(userID);
     toolClockIn->setEnabled(true);
 }
 

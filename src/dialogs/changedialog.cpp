@@ -114,6 +114,20 @@ clockItem changeDialog::Create(DbConnection &db, const QString &message, const Q
                                const QString &sqlDateOut, int pause, const QString &comment,
                                const QString &projects, bool timesEditable, QWidget *parent)
 {
+    return open(db, message, sqlDateIn, sqlDateOut, pause, comment, projects, timesEditable, false, parent);
+}
+
+clockItem changeDialog::CreateForClockOut(DbConnection &db, const QString &message, const QString &sqlDateIn,
+                                          const QString &sqlDateOut, int pause, QWidget *parent)
+{
+    return open(db, message, sqlDateIn, sqlDateOut, pause, QString(), QString(), true, true, parent);
+}
+
+clockItem changeDialog::open(DbConnection &db, const QString &message, const QString &sqlDateIn,
+                             const QString &sqlDateOut, int pause, const QString &comment,
+                             const QString &projects, bool timesEditable, bool clockInFixed,
+                             QWidget *parent)
+{
     if (s_instance) {
         s_instance->raise();
         s_instance->activateWindow();
@@ -124,6 +138,8 @@ clockItem changeDialog::Create(DbConnection &db, const QString &message, const Q
     s_instance = dialog;
     dialog->setValues(message, sqlDateIn, sqlDateOut, pause, comment,
                       entryForm::projectChoices(db, projects), timesEditable);
+    if (clockInFixed)
+        dialog->cboIn->setEnabled(false);
     // exec() deletes the dialog before it returns, so the item is taken as it closes. A
     // dialog destroyed with its parent leaves the item cancelled.
     clockItem result;
@@ -166,7 +182,8 @@ void changeDialog::btnOK_Action()
     fields.outText = cboOut->currentText();
     fields.breakText = cboBreak->currentText();
     fields.comment = txtInput->toPlainText();
-    fields.timesEditable = cboIn->isEnabled();
+    // A fixed clock-in field still shows the stored time of day, so reading it keeps it.
+    fields.timesEditable = cboIn->isEnabled() || cboOut->isEnabled();
     for (int i = 0; i < chlProjects->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = chlProjects->topLevelItem(i);
         if (row->checkState(0) == Qt::Checked)

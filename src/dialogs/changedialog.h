@@ -25,6 +25,10 @@ public:
     static clockItem Create(DbConnection &db, const QString &message, const QString &sqlDateIn,
                             const QString &sqlDateOut, int pause, const QString &comment,
                             const QString &projects, bool timesEditable, QWidget *parent);
+    // As Create with the times editable, for closing a forgotten entry: only the clock-out
+    // time of day can be changed, the clock-in stays as given.
+    static clockItem CreateForClockOut(DbConnection &db, const QString &message, const QString &sqlDateIn,
+                                       const QString &sqlDateOut, int pause, QWidget *parent);
     // The open editor, if any.
     static changeDialog *instance();
 
@@ -57,6 +61,10 @@ public slots:
     void reject() override;
 
 private:
+    static clockItem open(DbConnection &db, const QString &message, const QString &sqlDateIn,
+                          const QString &sqlDateOut, int pause, const QString &comment,
+                          const QString &projects, bool timesEditable, bool clockInFixed, QWidget *parent);
+
     QString sqlDateIn;
     QString sqlDateOut;
     clockItem currentClock;

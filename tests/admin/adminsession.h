@@ -48,6 +48,10 @@ inline void answer(ModalDriver &driver, const QString &question, const QString &
     });
 }
 
+// Asked right after the door while the administrator password is still the initial one.
+inline const QString chooseNewQuestion = QStringLiteral(
+    "The admin password is still the one every new data file starts with. Please choose a new one:");
+
 inline void answerGate(ModalDriver &driver, const QString &text)
 {
     answer(driver, QStringLiteral("Please type the admin password."), text);

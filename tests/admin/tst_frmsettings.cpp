@@ -162,7 +162,13 @@ void tst_frmsettings::newDataFileShowsItsSettings()
         QUORVEL_VERIFY_DRIVER(driver);
     }
 
-    frmSettings *w = adminSession::open(*m_f.start, QString::fromUtf8(buildConfig::initialAdminPassword));
+    ModalDriver driver;
+    adminSession::answerGate(driver, QString::fromUtf8(buildConfig::initialAdminPassword));
+    // A new file still has the initial password; choosing another one can wait.
+    adminSession::answer(driver, adminSession::chooseNewQuestion, adminSession::cancel);
+    adminSession::choosePreferences(*m_f.start);
+    QUORVEL_VERIFY_DRIVER(driver);
+    frmSettings *w = frmSettings::instance();
     QVERIFY(w);
     SettingsPage *page = w->settingsPage;
     QCOMPARE(page->pmRounding->currentText(), QString("Half hour"));

@@ -1,0 +1,7 @@
+#include "clocknotifier.h"
+
+ClockNotifier &ClockNotifier::instance()
+{
+    static ClockNotifier notifier;
+    return notifier;
+}

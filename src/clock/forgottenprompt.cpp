@@ -1,0 +1,59 @@
+#include "forgottenprompt.h"
+
+#include "clocknotifier.h"
+#include "entrystore.h"
+#include "forgottenclockout.h"
+
+#include "data/appclock.h"
+#include "dialogs/changedialog.h"
+#include "ui/messages.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace forgottenPrompt {
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("forgottenPrompt", text);
+}
+} // namespace
+
+void offer(DbConnection &db, int employeeId, QWidget *parent)
+{
+    const auto entry = forgottenClockOut::find(db, employeeId, appClock::now());
+    if (!entry)
+        return;
+    const QLocale locale;
+    const QString since = locale.toString(entry->clockedIn.date(), QLocale::LongFormat) + u' '
+        + locale.toString(entry->clockedIn.time(), QLocale::ShortFormat);
+    const QString edit = tr("Set clock-out time");
+    const QString answer = ui::messageDialog(
+        parent, QMessageBox::Warning, tr("You have been clocked in since %1.").arg(since),
+        tr("Did you forget to clock out? You can set the time you left now, or leave the entry open."),
+        {edit, tr("Leave open")});
+    if (answer != edit)
+        return;
+
+    // The editor starts on the clock-in day, the day the clock-out was most likely forgotten.
+    const clockItem item = changeDialog::CreateForClockOut(
+        db, tr("Set the time you clocked out:"), entry->clockIn, entry->clockIn, entryStore::defaultBreak(db),
+        parent);
+    if (item.isCanceled)
+        return;
+    const entryStore::Written written = entryStore::clockOut(db, entry->id, item.sqlDateOut, item, history::Who::Employee);
+    if (written.error.isSet) {
+        ui::dbErrorMsg(written.error.code, parent);
+        return;
+    }
+    if (!written.done) {
+        cmnFunc::simpleMsg(tr("This entry was already clocked out."),
+                           tr("It was clocked out in another window or on another computer while the "
+                              "editor was open, so the time you set was not saved."),
+                           tr("OK"), parent);
+        return;
+    }
+    ClockNotifier::entriesChangedFor(employeeId);
+}
+
+} // namespace forgottenPrompt
