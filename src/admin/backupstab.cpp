@@ -108,14 +108,18 @@ void BackupsTab::btnRestore_Action()
         return;
     const QString name = selected.first()->text(NameColumn);
     const QString when = selected.first()->text(MomentColumn);
-    const QString ok = tr("OK");
-    if (timeRegistrationOpen()) {
+    // Asked again after the question: a window may have been opened while it was shown.
+    const auto windowsOpen = [this] {
+        if (!timeRegistrationOpen())
+            return false;
         cmnFunc::simpleMsg(tr("Close every time registration window first."),
                            tr("A backup can only be restored while no time registration window is "
                               "open."),
-                           ok, window());
+                           tr("OK"), window());
+        return true;
+    };
+    if (windowsOpen())
         return;
-    }
     const QString yes = tr("Restore");
     const QString answer = ui::messageDialog(
         window(), QMessageBox::Warning, tr("Restore the backup of %1?").arg(when),
@@ -125,14 +129,8 @@ void BackupsTab::btnRestore_Action()
         {yes, tr("Cancel")});
     if (answer != yes)
         return;
-    // A window may have been opened while the question was shown.
-    if (timeRegistrationOpen()) {
-        cmnFunc::simpleMsg(tr("Close every time registration window first."),
-                           tr("A backup can only be restored while no time registration window is "
-                              "open."),
-                           ok, window());
+    if (windowsOpen())
         return;
-    }
     restore(name, when);
 }
 

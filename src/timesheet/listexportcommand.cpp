@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QPointer>
 
 namespace timesheet {
@@ -23,16 +22,7 @@ QString tr(const char *text)
 
 QString chooseCsvFile(QWidget *window, const QString &title, const QString &name)
 {
-    QFileDialog dialog(window, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("CSV file (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(saveFolder());
-    dialog.selectFile(name);
-    dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return chooseFileToSave(window, title, tr("CSV file (*.csv)"), QStringLiteral("csv"), name);
 }
 
 void exportListCommand(QWidget *window, const TimeEntriesModel &entries)

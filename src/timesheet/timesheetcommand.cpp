@@ -147,10 +147,10 @@ QString TimesheetOutput::temporaryFile()
     return Quorvel::dataFolder() + QStringLiteral("/temp_timesheet.html");
 }
 
-namespace {
-QString chooseFile(QWidget *window, const QString &filter, const QString &suffix, const QString &name)
+QString chooseFileToSave(QWidget *window, const QString &title, const QString &filter, const QString &suffix,
+                         const QString &name)
 {
-    QFileDialog dialog(window, TimesheetOutput::tr("Choose where to save your timesheet."));
+    QFileDialog dialog(window, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
@@ -161,7 +161,6 @@ QString chooseFile(QWidget *window, const QString &filter, const QString &suffix
         return {};
     return dialog.selectedFiles().value(0);
 }
-} // namespace
 
 QString saveFolder()
 {
@@ -172,13 +171,15 @@ QString saveFolder()
 
 QString chooseSaveFile(QWidget *window)
 {
-    return chooseFile(window, TimesheetOutput::tr("HTML file (*.html)"), QStringLiteral("html"),
+    return chooseFileToSave(window, TimesheetOutput::tr("Choose where to save your timesheet."),
+                            TimesheetOutput::tr("HTML file (*.html)"), QStringLiteral("html"),
                       QStringLiteral("Timesheet.html"));
 }
 
 QString choosePdfFile(QWidget *window)
 {
-    return chooseFile(window, TimesheetOutput::tr("PDF file (*.pdf)"), QStringLiteral("pdf"),
+    return chooseFileToSave(window, TimesheetOutput::tr("Choose where to save your timesheet."),
+                            TimesheetOutput::tr("PDF file (*.pdf)"), QStringLiteral("pdf"),
                       QStringLiteral("Timesheet.pdf"));
 }
 

@@ -61,6 +61,9 @@ QString chooseSaveFile(QWidget *window);
 QString choosePdfFile(QWidget *window);
 // Where saving starts.
 QString saveFolder();
+// A window-modal save dialog there, offering `name` among the files of `filter`.
+QString chooseFileToSave(QWidget *window, const QString &title, const QString &filter, const QString &suffix,
+                         const QString &name);
 
 // What the time registration window's "Timesheet" command calls.
 void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
