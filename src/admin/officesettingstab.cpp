@@ -28,8 +28,8 @@ OfficeSettingsTab::OfficeSettingsTab(DbConnection &db, QWidget *parent) : QWidge
 
     auto *layout = new QFormLayout(this);
     layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    layout->addRow(tr("Point out an entry open longer than N hours"), spnForgottenHours);
-    layout->addRow(tr("Close an untouched time registration window after N minutes (0 = never)"),
+    layout->addRow(tr("Point out at login an entry open longer than"), spnForgottenHours);
+    layout->addRow(tr("Close an untouched time registration window after"),
                    spnIdleMinutes);
 }
 
@@ -56,7 +56,7 @@ void OfficeSettingsTab::store(Key key)
         : std::optional<DbError>(m_db.error());
     if (!error)
         return;
-    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorText(error->code), tr("OK"), window());
+    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(error->code), tr("OK"), window());
     // Back to what the file holds, without storing that again.
     const QSignalBlocker blocker(box);
     box->setValue(officeSettings::value(m_db, key));
