@@ -7,7 +7,7 @@
 using account::PasswordOutcome;
 using account::Question;
 
-void AccountCommands::changePassword(QWidget *window, DbConnection &db, int userID)
+void AccountCommands::changePassword(QWidget *window, DbConnection &db, qint64 userID)
 {
     changePassword(window, db, account::employeePassword(userID));
 }
@@ -53,7 +53,7 @@ void AccountCommands::changePassword(QWidget *window, DbConnection &db,
     }
 }
 
-bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, int userID, history::Who who)
+bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, qint64 userID, history::Who who)
 {
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(

@@ -12,12 +12,12 @@ class AccountCommands {
     Q_DECLARE_TR_FUNCTIONS(AccountCommands)
 public:
     // Asks the three password questions within the window and reports the outcome there.
-    static void changePassword(QWidget *window, DbConnection &db, int userID);
+    static void changePassword(QWidget *window, DbConnection &db, qint64 userID);
     static void changePassword(QWidget *window, DbConnection &db,
                                const account::PasswordRecord &record);
     // Asks first, backs up the data file, then deletes all of the employee's entries. True
     // when the user said Yes and the backup was made, also when the delete failed: the window
     // then rebuilds its list and offers Clock in. The history records the deleted entries as
     // deleted by `who`.
-    static bool newPeriod(QWidget *window, DbConnection &db, int userID, history::Who who);
+    static bool newPeriod(QWidget *window, DbConnection &db, qint64 userID, history::Who who);
 };

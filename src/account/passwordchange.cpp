@@ -21,7 +21,7 @@ DbError openFailure(const DbConnection &db)
 
 } // namespace
 
-PasswordRecord employeePassword(int userID)
+PasswordRecord employeePassword(qint64 userID)
 {
     const QString id = QString::number(userID);
     return {QStringLiteral("SELECT password FROM 'Employees' WHERE id=") + id,
@@ -69,7 +69,7 @@ PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &reco
     return {PasswordOutcome::Changed};
 }
 
-std::optional<DbError> startNewPeriod(DbConnection &db, int userID, history::Who who)
+std::optional<DbError> startNewPeriod(DbConnection &db, qint64 userID, history::Who who)
 {
     if (!db.openOrCreate())
         return openFailure(db);

@@ -22,7 +22,7 @@ struct PasswordRecord {
     QString column;
     QString updateSql;  // takes the new hash as its one bound value
 };
-PasswordRecord employeePassword(int userID);
+PasswordRecord employeePassword(qint64 userID);
 PasswordRecord adminPassword();
 
 enum class PasswordOutcome {
@@ -42,6 +42,6 @@ PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &reco
 
 // Deletes every entry of the employee, open ones included, keeping them in the history as
 // deleted by `who`. The error when that failed; then nothing was deleted.
-std::optional<DbError> startNewPeriod(DbConnection &db, int userID, history::Who who);
+std::optional<DbError> startNewPeriod(DbConnection &db, qint64 userID, history::Who who);
 
 } // namespace account

@@ -42,7 +42,7 @@ std::optional<QList<Employee>> clockedIn(DbConnection &db)
         "WHERE TimeTracking.emp_id = Employees.id AND TimeTracking.clock_out IS NULL"));
 }
 
-std::optional<Employee> employee(DbConnection &db, int id)
+std::optional<Employee> employee(DbConnection &db, qint64 id)
 {
     auto rows = employees(db, QStringLiteral("SELECT * FROM 'Employees' WHERE id='")
                                   + QString::number(id) + u'\'');
@@ -60,7 +60,7 @@ DbError add(DbConnection &db, const QString &fullname, const QString &ssn)
     return db.error();
 }
 
-DbError update(DbConnection &db, int id, const QString &fullname, const QString &ssn)
+DbError update(DbConnection &db, qint64 id, const QString &fullname, const QString &ssn)
 {
     db.execute(QStringLiteral("UPDATE 'Employees' SET fullname=?, ssn=? WHERE id='")
                    + QString::number(id) + u'\'',
@@ -68,7 +68,7 @@ DbError update(DbConnection &db, int id, const QString &fullname, const QString 
     return db.error();
 }
 
-DbError remove(DbConnection &db, int id)
+DbError remove(DbConnection &db, qint64 id)
 {
     const QString idText = QString::number(id);
     const auto kept = history::isKept(db);

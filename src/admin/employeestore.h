@@ -23,13 +23,13 @@ std::optional<QList<Employee>> allEmployees(DbConnection &db);
 // One row per open entry, so an employee clocked in twice appears twice. None on failure.
 std::optional<QList<Employee>> clockedIn(DbConnection &db);
 // None when no employee has that id or the select failed.
-std::optional<Employee> employee(DbConnection &db, int id);
+std::optional<Employee> employee(DbConnection &db, qint64 id);
 
 // A new employee starts with the hash of the empty password.
 DbError add(DbConnection &db, const QString &fullname, const QString &ssn);
 // Changes name and number only; password and entries stay.
-DbError update(DbConnection &db, int id, const QString &fullname, const QString &ssn);
+DbError update(DbConnection &db, qint64 id, const QString &fullname, const QString &ssn);
 // The employee and every entry of theirs, both or neither; the entries stay in the history.
-DbError remove(DbConnection &db, int id);
+DbError remove(DbConnection &db, qint64 id);
 
 } // namespace employeeStore

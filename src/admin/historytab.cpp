@@ -72,7 +72,7 @@ void HistoryTab::cboEmployee_Change()
         return;
     }
     const auto changes = m_db.openOrCreate()
-        ? history::changesOf(m_db, cboEmployee->currentData().toInt())
+        ? history::changesOf(m_db, cboEmployee->currentData().toLongLong())
         : std::nullopt;
     if (!changes) {
         lblHistoryStatus->setText(tr("The history could not be read.") + u' '

@@ -145,10 +145,10 @@ void UsersPage::lstUsers_DoubleClick()
     const QList<QTreeWidgetItem *> selected = lstUsers->selectedItems();
     if (selected.isEmpty() || !m_db.openOrCreate())
         return;
-    if (const auto employee = employeeStore::employee(m_db, selected.first()->text(0).toInt())) {
+    if (const auto employee = employeeStore::employee(m_db, selected.first()->text(0).toLongLong())) {
         txtName->setText(employee->fullname);
         txtSSN->setText(employee->ssn);
-        editID = employee->id.toInt();
+        editID = employee->id.toLongLong();
     }
     m_editing = true;
     btnAdd->setText(tr("Update"));
@@ -201,7 +201,7 @@ void UsersPage::btnDelete_Action()
     if (selected.isEmpty())
         return;
     const QString name = selected.first()->text(1);
-    const int id = selected.first()->text(0).toInt();
+    const qint64 id = selected.first()->text(0).toLongLong();
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(window(), QMessageBox::NoIcon, tr("Delete?"),
                                              tr("Are you sure you want to delete ") + name + u'?',
@@ -223,7 +223,7 @@ void UsersPage::btnTimetable_Action()
     // No password here: the administrator may open any employee's window, as often as wanted.
     auto *window = new frmTimestamp(m_db);
     window->openedByAdministrator = true;
-    window->initiateUser(selected.first()->text(0).toInt());
+    window->initiateUser(selected.first()->text(0).toLongLong());
     window->show();
 }
 

@@ -55,7 +55,7 @@ private:
     void reportError(const DbError &writeError);
 
     DbConnection &m_db;
-    int editID = 0;
+    qint64 editID = 0;
     bool m_editing = false;
     bool m_activeView = false;
 };

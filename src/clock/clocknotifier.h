@@ -8,10 +8,10 @@ class ClockNotifier : public QObject {
     Q_OBJECT
 public:
     static ClockNotifier &instance();
-    static void entriesChangedFor(int employeeId) { emit instance().entriesChanged(employeeId); }
+    static void entriesChangedFor(qint64 employeeId) { emit instance().entriesChanged(employeeId); }
 
 signals:
-    void entriesChanged(int employeeId);
+    void entriesChanged(qint64 employeeId);
 
 private:
     ClockNotifier() = default;

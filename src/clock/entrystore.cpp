@@ -52,7 +52,7 @@ std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId)
     return entry;
 }
 
-Written clockIn(DbConnection &db, int userId, const QString &moment)
+Written clockIn(DbConnection &db, qint64 userId, const QString &moment)
 {
     // One statement, so a second copy cannot slip in between the look and the insert.
     const QString id = QString::number(userId);

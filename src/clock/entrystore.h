@@ -45,7 +45,7 @@ struct Written {
 };
 
 // Adds an open entry for the employee, unless the employee's newest entry is open already.
-Written clockIn(DbConnection &db, int userId, const QString &moment);
+Written clockIn(DbConnection &db, qint64 userId, const QString &moment);
 // Finishes the entry at `moment` with the editor's break, comment and projects, unless it has
 // been finished meanwhile. The history records it as done by `who`, in the same transaction.
 Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,

@@ -6,7 +6,7 @@
 
 namespace forgottenClockOut {
 
-std::optional<OpenEntry> find(DbConnection &db, int employeeId, const QDateTime &now)
+std::optional<OpenEntry> find(DbConnection &db, qint64 employeeId, const QDateTime &now)
 {
     auto result = db.select(QStringLiteral("SELECT id, clock_in, clock_out FROM 'TimeTracking' WHERE id="
                                            "(SELECT MAX(id) FROM 'TimeTracking' WHERE emp_id=?)"),

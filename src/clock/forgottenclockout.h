@@ -18,6 +18,6 @@ struct OpenEntry {
 
 // The entry when it has been open longer than the office's limit at `now`; none otherwise,
 // also when its clock-in cannot be read. Expects an open connection.
-std::optional<OpenEntry> find(DbConnection &db, int employeeId, const QDateTime &now);
+std::optional<OpenEntry> find(DbConnection &db, qint64 employeeId, const QDateTime &now);
 
 } // namespace forgottenClockOut

@@ -19,7 +19,7 @@ QString tr(const char *text)
 }
 } // namespace
 
-void offer(DbConnection &db, int employeeId, QWidget *parent)
+void offer(DbConnection &db, qint64 employeeId, QWidget *parent)
 {
     const auto entry = forgottenClockOut::find(db, employeeId, appClock::now());
     if (!entry)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class DbConnection;
 class QWidget;
 
@@ -9,6 +11,6 @@ namespace forgottenPrompt {
 
 // Asks within `parent`; writes only when the employee sets a clock-out time. Expects an
 // open connection.
-void offer(DbConnection &db, int employeeId, QWidget *parent);
+void offer(DbConnection &db, qint64 employeeId, QWidget *parent);
 
 } // namespace forgottenPrompt

@@ -157,7 +157,7 @@ void frmMain::refreshWhoIsIn()
         return;
     for (int i = 0; i < lstEmployee->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = lstEmployee->topLevelItem(i);
-        row->setText(InColumn, in->contains(row->text(IdColumn).toInt()) ? tr("clocked in") : QString());
+        row->setText(InColumn, in->contains(row->text(IdColumn).toLongLong()) ? tr("clocked in") : QString());
     }
 }
 
@@ -185,9 +185,9 @@ void frmMain::btnLogin_Action()
     const QString typed = cmnFunc::GenerateHash(txtPassword->text());
 
     if (!refuseLogin(id, typed, stored)) {
-        forgottenPrompt::offer(m_db, id.toInt(), this);
+        forgottenPrompt::offer(m_db, id.toLongLong(), this);
         auto *window = new frmTimestamp(m_db);
-        window->initiateUser(id.toInt());
+        window->initiateUser(id.toLongLong());
         window->show();
     }
     txtPassword->clear();

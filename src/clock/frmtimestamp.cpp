@@ -154,7 +154,7 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     new IdleGuard(this, std::chrono::minutes(officeSettings::value(m_db, officeSettings::Key::IdleMinutes)));
 }
 
-void frmTimestamp::initiateUser(int id)
+void frmTimestamp::initiateUser(qint64 id)
 {
     std::optional<TimeRegistration> reg;
     if (m_db.openOrCreate())

@@ -23,10 +23,10 @@ class frmTimestamp : public QMainWindow {
 public:
     explicit frmTimestamp(DbConnection &db, QWidget *parent = nullptr);
 
-    void initiateUser(int id);
+    void initiateUser(qint64 id);
     QString getFullTime(bool sqlForm) const;
 
-    int userID = 0;
+    qint64 userID = 0;
     qint64 newestID = 0;
     bool showProjects = true;
     bool showDescription = true;

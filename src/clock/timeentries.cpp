@@ -196,7 +196,7 @@ private:
 
 } // namespace
 
-TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode)
+TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
 {
     TimeRegistration reg;
     const QString id = QString::number(employeeId);

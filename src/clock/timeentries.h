@@ -51,6 +51,6 @@ namespace timeEntries {
 
 // The employee's entries in ascending id, with hours rounded by the rounding setting.
 // Expects an open connection.
-TimeRegistration load(DbConnection &db, int employeeId, ShowMode mode);
+TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode);
 
 } // namespace timeEntries

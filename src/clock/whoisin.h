@@ -11,6 +11,6 @@ class DbConnection;
 namespace whoIsIn {
 
 // Employee ids; none when the data file cannot be read. Expects an open connection.
-std::optional<QSet<int>> clockedIn(DbConnection &db);
+std::optional<QSet<qint64>> clockedIn(DbConnection &db);
 
 } // namespace whoIsIn

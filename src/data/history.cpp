@@ -105,7 +105,7 @@ bool EntryChange::finish(DbConnection &db)
     return !db.error().isSet;
 }
 
-bool recordDeletions(DbConnection &db, bool kept, int employeeId, Who who, Action action,
+bool recordDeletions(DbConnection &db, bool kept, qint64 employeeId, Who who, Action action,
                      const QString &moment)
 {
     if (!kept)
@@ -115,7 +115,7 @@ bool recordDeletions(DbConnection &db, bool kept, int employeeId, Who who, Actio
     return !db.error().isSet;
 }
 
-std::optional<QList<Change>> changesOf(DbConnection &db, int employeeId)
+std::optional<QList<Change>> changesOf(DbConnection &db, qint64 employeeId)
 {
     const auto kept = isKept(db);
     if (!kept)
@@ -151,7 +151,7 @@ std::optional<QList<Person>> people(DbConnection &db)
         return std::nullopt;
     QList<Person> found;
     for (; !employees->eof(); employees->moveNext())
-        found.append({employees->column(QStringLiteral("id")).toInt(), employees->column(QStringLiteral("fullname"))});
+        found.append({employees->column(QStringLiteral("id")).toLongLong(), employees->column(QStringLiteral("fullname"))});
     employees.reset();
     const auto kept = isKept(db);
     if (!kept)
@@ -164,7 +164,7 @@ std::optional<QList<Person>> people(DbConnection &db)
         if (!gone)
             return std::nullopt;
         for (; !gone->eof(); gone->moveNext())
-            found.append({gone->column(QStringLiteral("emp_id")).toInt(), gone->column(QStringLiteral("emp_name")), true});
+            found.append({gone->column(QStringLiteral("emp_id")).toLongLong(), gone->column(QStringLiteral("emp_name")), true});
     }
     std::stable_sort(found.begin(), found.end(), [](const Person &a, const Person &b) {
         if (a.deleted != b.deleted)

@@ -43,7 +43,7 @@ private:
 };
 
 // Records every entry of the employee as deleted. Run it before the delete, in its transaction.
-bool recordDeletions(DbConnection &db, bool kept, int employeeId, Who who, Action action,
+bool recordDeletions(DbConnection &db, bool kept, qint64 employeeId, Who who, Action action,
                      const QString &moment);
 
 // An entry's values as stored; NULL reads as the empty text.
@@ -65,10 +65,10 @@ struct Change {
     EntryValues after; // empty for a deletion
 };
 // The employee's changes, newest first. Empty without a history; none when the read failed.
-std::optional<QList<Change>> changesOf(DbConnection &db, int employeeId);
+std::optional<QList<Change>> changesOf(DbConnection &db, qint64 employeeId);
 
 struct Person {
-    int id = 0;
+    qint64 id = 0;
     QString name;
     bool deleted = false; // known only from the history
 };

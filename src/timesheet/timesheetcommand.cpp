@@ -37,7 +37,7 @@ bool writeDocument(const QString &path, const QString &html, QString *error)
 } // namespace
 
 TimesheetOutput::TimesheetOutput(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
-                                 int userID, ShowMode mode)
+                                 qint64 userID, ShowMode mode)
     : m_window(window), m_db(db), m_entries(&entries), m_userID(userID), m_mode(mode),
       m_chooseFile(chooseSaveFile), m_choosePdf(choosePdfFile)
 {
@@ -184,7 +184,7 @@ QString choosePdfFile(QWidget *window)
 }
 
 void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
-                      int userID, ShowMode mode)
+                      qint64 userID, ShowMode mode)
 {
     TimesheetOutput(window, db, entries, userID, mode).toolTimecard_Click();
 }

@@ -23,7 +23,7 @@ public:
     using FileChooser = std::function<QString(QWidget *window)>;
 
     TimesheetOutput(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
-                    int userID, ShowMode mode);
+                    qint64 userID, ShowMode mode);
 
     // Replace the save dialogs of the HTML and the PDF file (tests answer them without a
     // native dialog).
@@ -49,7 +49,7 @@ private:
     QPointer<QWidget> m_window;
     DbConnection &m_db;
     QPointer<const TimeEntriesModel> m_entries;
-    int m_userID;
+    qint64 m_userID;
     ShowMode m_mode;
     FileChooser m_chooseFile;
     FileChooser m_choosePdf;
@@ -67,6 +67,6 @@ QString chooseFileToSave(QWidget *window, const QString &title, const QString &f
 
 // What the time registration window's "Timesheet" command calls.
 void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
-                      int userID, ShowMode mode);
+                      qint64 userID, ShowMode mode);
 
 } // namespace timesheet

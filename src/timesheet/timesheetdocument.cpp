@@ -183,7 +183,7 @@ QVector<printData> createExportList(const TimeEntriesModel &entries, ShowMode mo
     return rows;
 }
 
-Employee readEmployee(DbConnection &db, int id)
+Employee readEmployee(DbConnection &db, qint64 id)
 {
     Employee employee;
     if (!db.openOrCreate())
@@ -200,7 +200,7 @@ Employee readEmployee(DbConnection &db, int id)
     return employee;
 }
 
-QString document(const Employee &employee, int id, const QVector<printData> &rows)
+QString document(const Employee &employee, qint64 id, const QVector<printData> &rows)
 {
     const QString eol = endOfLine();
     const QString idText = QString::number(id);
@@ -289,7 +289,7 @@ QString document(const Employee &employee, int id, const QVector<printData> &row
 
 namespace cmnFunc {
 
-QString getHTMLlist(DbConnection &db, int id, const QVector<printData> &rows)
+QString getHTMLlist(DbConnection &db, qint64 id, const QVector<printData> &rows)
 {
     return timesheet::document(timesheet::readEmployee(db, id), id, rows);
 }

@@ -26,14 +26,14 @@ struct Employee {
 
 // Reads the employee's name and social security number; both empty when there is no row or
 // the data file cannot be read.
-Employee readEmployee(DbConnection &db, int id);
+Employee readEmployee(DbConnection &db, qint64 id);
 
 // The complete HTML document. Every text from the data file or from a person is escaped.
-QString document(const Employee &employee, int id, const QVector<printData> &rows);
+QString document(const Employee &employee, qint64 id, const QVector<printData> &rows);
 
 } // namespace timesheet
 
 namespace cmnFunc {
 // The time sheet of an employee: reads the name and number, then builds the document.
-QString getHTMLlist(DbConnection &db, int id, const QVector<printData> &rows);
+QString getHTMLlist(DbConnection &db, qint64 id, const QVector<printData> &rows);
 }
