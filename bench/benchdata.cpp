@@ -1,7 +1,7 @@
 #include "benchdata.h"
 
 #include "data/cmnfunc.h"
-#include "data/schema.h"
+#include "data/statements.h"
 
 #include "config.h"
 
@@ -129,15 +129,8 @@ QString generate(const QString &path, const Shape &shape)
     db.exec(QStringLiteral("BEGIN"));
 
     // The layout exactly as a new file gets it and the two upgrades bring it up to date.
-    db.exec(schema::createEmployees);
-    db.exec(schema::createTimeTracking);
-    db.exec(schema::createSettings);
-    db.exec(schema::insertAdminPasswordPrefix
-            + cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword))
-            + QStringLiteral("')"));
-    for (const QString &statement : schema::rev1Statements)
-        db.exec(statement);
-    for (const QString &statement : schema::rev2Statements)
+    const Statements &sql = statementsFor(Dialect::SQLite);
+    for (const QString &statement : sql::initialLayout(sql) + sql.rev1 + sql.rev2)
         db.exec(statement);
 
     std::mt19937 random(20240601);

@@ -117,13 +117,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::startCoreApplication();
     DbConnection &db = database();
     db.setDatabaseFile(QStringLiteral(":memory:"));
-    for (const QString &statement : {schema::createEmployees, schema::createTimeTracking, schema::createSettings}) {
+    const Statements &sql = db.statements();
+    for (const QString &statement : {sql.createEmployees, sql.createTimeTracking, sql.createSettings}) {
         db.execute(statement);
         FUZZ_CHECK(!db.error().isSet, db.error().message);
     }
-    for (const QString &statement : schema::rev1Statements)
-        db.execute(statement);
-    for (const QString &statement : schema::rev2Statements)
+    for (const QString &statement : sql.rev1 + sql.rev2)
         db.execute(statement);
     FUZZ_CHECK(!db.error().isSet, db.error().message);
     return 0;

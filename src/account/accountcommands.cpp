@@ -9,7 +9,7 @@ using account::Question;
 
 void AccountCommands::changePassword(QWidget *window, DbConnection &db, qint64 userID)
 {
-    changePassword(window, db, account::employeePassword(userID));
+    changePassword(window, db, account::employeePassword(db.statements(), userID));
 }
 
 void AccountCommands::changePassword(QWidget *window, DbConnection &db,

@@ -21,19 +21,14 @@ DbError openFailure(const DbConnection &db)
 
 } // namespace
 
-PasswordRecord employeePassword(qint64 userID)
+PasswordRecord employeePassword(const Statements &sql, qint64 userID)
 {
-    const QString id = QString::number(userID);
-    return {QStringLiteral("SELECT password FROM 'Employees' WHERE id=") + id,
-            QStringLiteral("password"),
-            QStringLiteral("UPDATE 'Employees' SET password=? WHERE id=") + id};
+    return {sql.employeePassword.arg(userID), QStringLiteral("password"), sql.employeePasswordUpdate.arg(userID)};
 }
 
-PasswordRecord adminPassword()
+PasswordRecord adminPassword(const Statements &sql)
 {
-    return {QStringLiteral("SELECT value FROM 'Settings' WHERE setting='password'"),
-            QStringLiteral("value"),
-            QStringLiteral("UPDATE 'Settings' SET value=? WHERE setting='password'")};
+    return {sql.adminPassword, QStringLiteral("value"), sql.adminPasswordUpdate};
 }
 
 PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &record, const Ask &ask)
@@ -81,7 +76,7 @@ std::optional<DbError> startNewPeriod(DbConnection &db, qint64 userID, history::
         // What the employee worked stays traceable after the delete.
         if (!history::recordDeletions(db, *kept, userID, who, history::Action::NewPeriod, moment))
             return false;
-        db.execute(QStringLiteral("DELETE FROM 'TimeTracking' WHERE emp_id=") + QString::number(userID));
+        db.execute(db.statements().newPeriodDelete.arg(userID));
         return !db.error().isSet;
     });
     if (db.error().isSet)

@@ -22,8 +22,8 @@ struct PasswordRecord {
     QString column;
     QString updateSql;  // takes the new hash as its one bound value
 };
-PasswordRecord employeePassword(qint64 userID);
-PasswordRecord adminPassword();
+PasswordRecord employeePassword(const Statements &sql, qint64 userID);
+PasswordRecord adminPassword(const Statements &sql);
 
 enum class PasswordOutcome {
     Canceled,      // a question was cancelled; nothing written

@@ -24,12 +24,12 @@ bool matches(const QString &typed, const QString &storedHash)
 
 StoredHash read(DbConnection &db)
 {
-    auto result = db.select(account::adminPassword().selectSql);
+    auto result = db.select(account::adminPassword(db.statements()).selectSql);
     if (!result)
         return {Stored::Unreadable, QString(), failureCode(db)};
     if (result->eof())
         return {Stored::Missing, QString(), 0};
-    const QString hash = result->column(account::adminPassword().column);
+    const QString hash = result->column(account::adminPassword(db.statements()).column);
     // An empty hash matches no password's hash; it means the password was never set.
     if (hash.isEmpty())
         return {Stored::Missing, QString(), 0};
@@ -84,21 +84,13 @@ ChangeResult change(DbConnection &db, const account::Ask &ask)
     if (newPassword.compare(confirmation, Qt::CaseInsensitive) != 0)
         return {ChangeOutcome::NotIdentical};
 
-    db.execute(account::adminPassword().updateSql, {cmnFunc::GenerateHash(newPassword)});
+    db.execute(account::adminPassword(db.statements()).updateSql, {cmnFunc::GenerateHash(newPassword)});
     if (db.error().isSet)
         return {ChangeOutcome::DatabaseError, db.error().code};
     // The row may have gone while the questions were open; then nothing was changed.
-    if (rowsChanged(db) == 0)
+    if (db.rowsAffected() == 0)
         return {ChangeOutcome::Missing};
     return {ChangeOutcome::Changed};
-}
-
-int rowsChanged(DbConnection &db)
-{
-    auto result = db.select(QStringLiteral("SELECT changes() AS changed"));
-    if (!result || result->eof())
-        return -1;
-    return result->column(QStringLiteral("changed")).toInt();
 }
 
 } // namespace adminPassword

@@ -49,7 +49,4 @@ bool isInitial(DbConnection &db);
 // Asks for the old password, checks it, asks for the new one twice and stores its hash.
 ChangeResult change(DbConnection &db, const account::Ask &ask);
 
-// Rows the connection's most recent INSERT, UPDATE or DELETE changed; -1 when unknown.
-int rowsChanged(DbConnection &db);
-
 } // namespace adminPassword

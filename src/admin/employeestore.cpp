@@ -32,20 +32,17 @@ std::optional<QList<Employee>> employees(DbConnection &db, const QString &sql)
 
 std::optional<QList<Employee>> allEmployees(DbConnection &db)
 {
-    return employees(db, QStringLiteral("SELECT fullname, id, ssn FROM 'Employees'"));
+    return employees(db, db.statements().employeesAll);
 }
 
 std::optional<QList<Employee>> clockedIn(DbConnection &db)
 {
-    return employees(db, QStringLiteral(
-        "SELECT Employees.id, Employees.fullname, Employees.ssn FROM 'Employees', 'TimeTracking' "
-        "WHERE TimeTracking.emp_id = Employees.id AND TimeTracking.clock_out IS NULL"));
+    return employees(db, db.statements().employeesClockedIn);
 }
 
 std::optional<Employee> employee(DbConnection &db, qint64 id)
 {
-    auto rows = employees(db, QStringLiteral("SELECT * FROM 'Employees' WHERE id='")
-                                  + QString::number(id) + u'\'');
+    auto rows = employees(db, db.statements().employeeById.arg(id));
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first();
@@ -62,15 +59,12 @@ DbError add(DbConnection &db, const QString &fullname, const QString &ssn)
 
 DbError update(DbConnection &db, qint64 id, const QString &fullname, const QString &ssn)
 {
-    db.execute(QStringLiteral("UPDATE 'Employees' SET fullname=?, ssn=? WHERE id='")
-                   + QString::number(id) + u'\'',
-               {text(fullname), text(ssn)});
+    db.execute(db.statements().employeeUpdate.arg(id), {text(fullname), text(ssn)});
     return db.error();
 }
 
 DbError remove(DbConnection &db, qint64 id)
 {
-    const QString idText = QString::number(id);
     const auto kept = history::isKept(db);
     if (!kept)
         return db.error();
@@ -80,10 +74,10 @@ DbError remove(DbConnection &db, qint64 id)
         if (!history::recordDeletions(db, *kept, id, history::Who::Administrator,
                                       history::Action::EmployeeDeleted, moment))
             return false;
-        db.execute(QStringLiteral("DELETE FROM 'Employees' WHERE id='") + idText + u'\'');
+        db.execute(db.statements().employeeDelete.arg(id));
         if (db.error().isSet)
             return false;
-        db.execute(QStringLiteral("DELETE FROM 'TimeTracking' WHERE emp_id='") + idText + u'\'');
+        db.execute(db.statements().employeeEntriesDelete.arg(id));
         return !db.error().isSet;
     });
     return db.error();

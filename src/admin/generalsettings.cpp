@@ -8,24 +8,23 @@
 namespace generalSettings {
 namespace {
 
-QString selectFor(Key key)
+QString selectFor(const Statements &sql, Key key)
 {
     switch (key) {
     case Key::CanEditTime:
-        return QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'canEditTime'");
+        return sql.canEditTime;
     case Key::DefaultBreakTime:
-        return QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'defaultBreakTime'");
+        return sql.defaultBreakTime;
     case Key::Rounding:
         break;
     }
-    return QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'rounding'");
+    return sql.rounding;
 }
 
 // The values are made here from numbers and fixed letters, never from typed text.
 std::optional<DbError> store(DbConnection &db, const QString &value, const char *setting)
 {
-    db.execute(QStringLiteral("UPDATE 'Settings' SET value='") + value + QStringLiteral("' ")
-               + QStringLiteral("WHERE setting='") + QLatin1String(setting) + u'\'');
+    db.execute(db.statements().settingUpdate.arg(value, QLatin1String(setting)));
     if (db.error().isSet)
         return db.error();
     return std::nullopt;
@@ -35,7 +34,7 @@ std::optional<DbError> store(DbConnection &db, const QString &value, const char 
 
 std::optional<QString> read(DbConnection &db, Key key)
 {
-    auto result = db.select(selectFor(key));
+    auto result = db.select(selectFor(db.statements(), key));
     if (!result)
         return std::nullopt;
     return result->column(QStringLiteral("value"));

@@ -51,12 +51,12 @@ Export read(DbConnection &db, const QDate &from, const QDate &to)
         data.error = db.error();
         return data;
     }
-    if (auto r = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'rounding'")))
+    if (auto r = db.select(db.statements().rounding))
         data.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
     const QHash<int, QString> names = cmnFunc::projectNames(db);
 
     QMap<qint64, Employee> employees;
-    auto people = db.select(QStringLiteral("SELECT id, fullname, ssn FROM 'Employees' ORDER BY id"));
+    auto people = db.select(db.statements().employeesById);
     if (!people) {
         data.error = db.error();
         return data;
@@ -69,8 +69,7 @@ Export read(DbConnection &db, const QDate &from, const QDate &to)
         employees.insert(e.id, e);
     }
 
-    auto r = db.select(QStringLiteral("SELECT emp_id, clock_in, clock_out, break, projects, desc FROM 'TimeTracking' "
-                                      "WHERE clock_in >= ? AND clock_in < ? ORDER BY emp_id, clock_in, id"),
+    auto r = db.select(db.statements().payrollEntries,
                        {dayStart(from), dayStart(to.addDays(1))});
     if (!r) {
         data.error = db.error();

@@ -29,7 +29,7 @@ std::optional<QList<Project>> load(DbConnection &db)
     if (!db.openOrCreate())
         return std::nullopt;
     QList<Project> projects;
-    auto result = db.select(QStringLiteral("SELECT * FROM 'Projects'"));
+    auto result = db.select(db.statements().projectsAll);
     if (!result)
         return projects;
     for (; !result->eof(); result->moveNext())
@@ -39,8 +39,7 @@ std::optional<QList<Project>> load(DbConnection &db)
 
 std::optional<Project> find(DbConnection &db, int id)
 {
-    auto result = db.select(QStringLiteral("SELECT * FROM 'Projects' WHERE id='")
-                            + QString::number(id) + u'\'');
+    auto result = db.select(db.statements().projectById.arg(id));
     if (!result || result->eof())
         return std::nullopt;
     return projectAt(*result);
@@ -55,15 +54,13 @@ std::optional<DbError> add(DbConnection &db, const QString &name, const QString 
 
 std::optional<DbError> update(DbConnection &db, int id, const QString &name, const QString &desc)
 {
-    db.execute(QStringLiteral("UPDATE 'Projects' SET name=?, desc=? WHERE id='")
-                   + QString::number(id) + u'\'',
-               {asTyped(name), asTyped(desc)});
+    db.execute(db.statements().projectUpdate.arg(id), {asTyped(name), asTyped(desc)});
     return outcome(db);
 }
 
 std::optional<DbError> remove(DbConnection &db, int id)
 {
-    db.execute(QStringLiteral("DELETE FROM 'Projects' WHERE id='") + QString::number(id) + u'\'');
+    db.execute(db.statements().projectDelete.arg(id));
     return outcome(db);
 }
 

@@ -4,6 +4,7 @@
 #include "data/datafile.h"
 #include "data/dbfault.h"
 #include "data/schema.h"
+#include "data/statements.h"
 #include "ui/backupguard.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -32,6 +33,9 @@ QString Quorvel::dataFilePath()
 
 bool Quorvel::open()
 {
+    const StoreAddress server = StoreAddress::configured();
+    if (server.server)
+        return openServer(server);
     QDir().mkpath(dataFolder());
     quorvelDB.setDatabaseFile(dataFilePath());
     for (;;) {
@@ -144,12 +148,8 @@ void Quorvel::reportCreationError(const DbError &error)
 
 bool Quorvel::generateDB()
 {
-    const dataFile::Creation creation = dataFile::createAtomically(
-        quorvelDB.databaseFile(),
-        {schema::createEmployees, schema::createTimeTracking, schema::createSettings,
-         schema::insertAdminPasswordPrefix
-             + cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword))
-             + QStringLiteral("')")});
+    const dataFile::Creation creation =
+        dataFile::createAtomically(quorvelDB.databaseFile(), sql::initialLayout(quorvelDB.statements()));
     if (!creation.attempted) {
         // Without this the program would start empty and every save would silently fail.
         const QFileInfo file(quorvelDB.databaseFile());
@@ -177,18 +177,19 @@ Quorvel::Step Quorvel::updateDB()
     if (version == schema::currentRevision) {
         // Best effort: without the index the file works the same, only slower; without the
         // history, changes are made unrecorded.
-        quorvelDB.execute(schema::createEmpIdIndex);
+        quorvelDB.execute(quorvelDB.statements().createEmpIdIndex);
         createHistory();
         return Step::Done;
     }
     if (!version.isEmpty() && version != QLatin1String("1"))
         return Step::Done; // a revision this program does not know stays untouched
 
-    // A file made just now holds nothing worth a copy yet.
-    if (!m_newFile && !ui::backUpFirst(quorvelDB, nullptr))
+    // A file made just now holds nothing worth a copy yet; a server is backed up by its own means.
+    if (!m_newFile && !quorvelDB.isServer() && !ui::backUpFirst(quorvelDB, nullptr))
         return Step::Done;
     // One transaction: an interrupted upgrade leaves the file at its old revision.
-    quorvelDB.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    const Statements &sql = quorvelDB.statements();
+    quorvelDB.execute(sql.begin);
     if (quorvelDB.error().isSet) {
         if (dbFault::classify(quorvelDB.error().code) == dbFault::Kind::Busy) {
             quorvelDB.close();
@@ -197,20 +198,22 @@ Quorvel::Step Quorvel::updateDB()
         reportCreationError(quorvelDB.error());
         return Step::Done;
     }
+    if (!sql.layoutLock.isEmpty())
+        quorvelDB.select(sql.layoutLock);
     if (cmnFunc::getDbVersion(quorvelDB).isEmpty())
         updRev1();
     if (cmnFunc::getDbVersion(quorvelDB) != QLatin1String("1")) {
-        quorvelDB.execute(QStringLiteral("COMMIT"));
+        quorvelDB.execute(sql.commit);
         return Step::Done;
     }
     updRev2();
     DbError error = quorvelDB.error();
-    quorvelDB.execute(schema::createEmpIdIndex);
+    quorvelDB.execute(sql.createEmpIdIndex);
     createHistory();
-    quorvelDB.execute(QStringLiteral("COMMIT"));
+    quorvelDB.execute(sql.commit);
     if (!error.isSet && quorvelDB.error().isSet) {
         error = quorvelDB.error();
-        quorvelDB.execute(QStringLiteral("ROLLBACK"));
+        quorvelDB.execute(sql.rollback);
     }
     if (error.isSet)
         reportCreationError(error);
@@ -221,18 +224,18 @@ Quorvel::Step Quorvel::updateDB()
 
 void Quorvel::createHistory()
 {
-    for (const QString &statement : schema::historyStatements)
+    for (const QString &statement : quorvelDB.statements().createHistory)
         quorvelDB.execute(statement);
 }
 
 void Quorvel::updRev1()
 {
-    for (const QString &statement : schema::rev1Statements)
+    for (const QString &statement : quorvelDB.statements().rev1)
         quorvelDB.execute(statement);
 }
 
 void Quorvel::updRev2()
 {
-    for (const QString &statement : schema::rev2Statements)
+    for (const QString &statement : quorvelDB.statements().rev2)
         quorvelDB.execute(statement);
 }

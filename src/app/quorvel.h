@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/dbconnection.h"
+#include "data/statements.h"
+#include "data/storeaddress.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +31,11 @@ public:
 private:
     enum class Step { Done, Busy };
     Step openOnce();
+    // The open step for a PostgreSQL server (quorvelserver.cpp).
+    bool openServer(const StoreAddress &address);
+    Step openServerOnce();
+    bool askServerRetryOrQuit(const QString &problem);
+    bool createServerLayout();
     // False when the file could not be created.
     bool generateDB();
     Step updateDB();

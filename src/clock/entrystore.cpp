@@ -15,8 +15,7 @@ QString text(const QString &value)
 
 std::optional<EntryToClose> entryToClose(DbConnection &db, qint64 entryId)
 {
-    auto result = db.select(QStringLiteral("SELECT clock_in, clock_out FROM 'TimeTracking' WHERE id=")
-                            + QString::number(entryId));
+    auto result = db.select(db.statements().entryToClose.arg(entryId));
     if (!result || result->eof())
         return std::nullopt;
     return EntryToClose{result->column(QStringLiteral("clock_in")),
@@ -25,22 +24,20 @@ std::optional<EntryToClose> entryToClose(DbConnection &db, qint64 entryId)
 
 int defaultBreak(DbConnection &db)
 {
-    auto result = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting='defaultBreakTime'"));
+    auto result = db.select(db.statements().entryDefaultBreakTime);
     return result ? entryForm::wholeNumber(result->column(QStringLiteral("value"))) : 0;
 }
 
 bool canEditTime(DbConnection &db)
 {
-    auto result = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting='canEditTime'"));
+    auto result = db.select(db.statements().entryCanEditTime);
     return result
         && result->column(QStringLiteral("value")).compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId)
 {
-    auto result = db.select(
-        QStringLiteral("SELECT desc, clock_in, clock_out, break, projects FROM 'TimeTracking' WHERE id=")
-        + QString::number(entryId));
+    auto result = db.select(db.statements().entryForEdit.arg(entryId));
     if (!result || result->eof())
         return std::nullopt;
     StoredEntry entry;
@@ -54,29 +51,37 @@ std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId)
 
 Written clockIn(DbConnection &db, qint64 userId, const QString &moment)
 {
-    // One statement, so a second copy cannot slip in between the look and the insert.
     const QString id = QString::number(userId);
-    db.execute(QStringLiteral("INSERT INTO 'TimeTracking' (emp_id, clock_in) SELECT ?, ? WHERE NOT EXISTS "
-                              "(SELECT 1 FROM 'TimeTracking' WHERE id=(SELECT MAX(id) FROM 'TimeTracking' "
-                              "WHERE emp_id=?) AND (clock_out IS NULL OR clock_out=''))"),
-               {id, moment, id});
-    return {db.error(), db.rowsAffected() > 0};
+    const Statements &sql = db.statements();
+    if (sql.lockEmployee.isEmpty()) {
+        db.execute(sql.clockIn, {id, moment, id});
+        return {db.error(), db.rowsAffected() > 0};
+    }
+    bool done = false;
+    db.transaction([&] {
+        db.select(sql.lockEmployee, {id});
+        if (db.error().isSet)
+            return false;
+        db.execute(sql.clockIn, {id, moment, id});
+        done = db.rowsAffected() > 0;
+        return !db.error().isSet;
+    });
+    return {db.error(), done && !db.error().isSet};
 }
 
 Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,
                  history::Who who)
 {
-    const QString stillOpen = QStringLiteral(" AND (clock_out IS NULL OR clock_out='')");
+    const Statements &sql = db.statements();
     const auto kept = history::isKept(db);
     if (!kept)
         return {db.error(), false};
     history::EntryChange change(*kept, who, history::Action::ClockOut, moment);
     bool done = false;
     db.transaction([&] {
-        if (!change.begin(db, entryId, stillOpen))
+        if (!change.begin(db, entryId, sql.stillOpen))
             return false;
-        db.execute(QStringLiteral("UPDATE 'TimeTracking' SET clock_out=?, break=?, desc=?, projects=? WHERE id=")
-                       + QString::number(entryId) + stillOpen,
+        db.execute(sql.clockOut.arg(entryId),
                    {moment, item.pause, text(item.givenInput), text(item.projects)});
         if (db.error().isSet)
             return false;
@@ -95,9 +100,7 @@ DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item, his
     db.transaction([&] {
         if (!change.begin(db, entryId))
             return false;
-        db.execute(QStringLiteral("UPDATE 'TimeTracking' SET desc=?, clock_in=?, clock_out=?, break=?, "
-                                  "projects=? WHERE id=")
-                       + QString::number(entryId),
+        db.execute(db.statements().entryUpdate.arg(entryId),
                    {text(item.givenInput), item.sqlDateIn, item.sqlDateOut, item.pause, text(item.projects)});
         if (db.error().isSet)
             return false;

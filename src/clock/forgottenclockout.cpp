@@ -8,9 +8,7 @@ namespace forgottenClockOut {
 
 std::optional<OpenEntry> find(DbConnection &db, qint64 employeeId, const QDateTime &now)
 {
-    auto result = db.select(QStringLiteral("SELECT id, clock_in, clock_out FROM 'TimeTracking' WHERE id="
-                                           "(SELECT MAX(id) FROM 'TimeTracking' WHERE emp_id=?)"),
-                            {employeeId});
+    auto result = db.select(db.statements().newestEntry, {employeeId});
     if (!result || result->eof() || !result->column(QStringLiteral("clock_out")).isEmpty())
         return std::nullopt;
     OpenEntry entry;

@@ -133,7 +133,7 @@ void frmMain::updateList()
     lblNoEmployees->hide();
     if (!m_db.openOrCreate())
         return;
-    auto result = m_db.select(QStringLiteral("SELECT fullname, id FROM 'Employees' ORDER BY fullname"));
+    auto result = m_db.select(m_db.statements().employeeNames);
     if (!result)
         return;
     QList<QTreeWidgetItem *> rows;
@@ -180,7 +180,7 @@ void frmMain::btnLogin_Action()
     const QString id = selected.first()->text(IdColumn);
 
     QString stored;
-    if (auto result = m_db.select(QStringLiteral("SELECT password FROM 'Employees' WHERE id='") + id + u'\''))
+    if (auto result = m_db.select(m_db.statements().loginPassword.arg(id)))
         stored = result->column(QStringLiteral("password"));
     const QString typed = cmnFunc::GenerateHash(txtPassword->text());
 

@@ -201,14 +201,14 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
     TimeRegistration reg;
     const QString id = QString::number(employeeId);
 
-    if (auto r = db.select(QStringLiteral("SELECT fullname FROM 'Employees' WHERE id='") + id + u'\''))
+    if (auto r = db.select(db.statements().employeeName.arg(id)))
         reg.fullname = r->column(QStringLiteral("fullname"));
-    if (auto r = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting = 'rounding'")))
+    if (auto r = db.select(db.statements().rounding))
         reg.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
 
     QHash<int, QString> names = mode.projects ? cmnFunc::projectNames(db) : QHash<int, QString>();
 
-    auto r = EntryRows::select(db, QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='") + id + u'\'');
+    auto r = EntryRows::select(db, db.statements().entryList.arg(id));
     if (!r)
         return reg;
     const int cId = r->columnIndex("id");

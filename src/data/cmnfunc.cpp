@@ -18,7 +18,7 @@ QString getProjectNameById(DbConnection &db, int id)
     QString name;
     if (!db.openOrCreate())
         return name;
-    auto result = db.select(QStringLiteral("SELECT name FROM 'Projects' WHERE id=") + QString::number(id));
+    auto result = db.select(db.statements().projectName.arg(id));
     if (!result)
         return name;
     for (; !result->eof(); result->moveNext())
@@ -31,7 +31,7 @@ QHash<int, QString> projectNames(DbConnection &db)
     QHash<int, QString> names;
     if (!db.openOrCreate())
         return names;
-    auto result = db.select(QStringLiteral("SELECT id, name FROM 'Projects'"));
+    auto result = db.select(db.statements().projectNames);
     if (!result)
         return names;
     for (; !result->eof(); result->moveNext())
@@ -51,7 +51,7 @@ QString getDbVersion(DbConnection &db)
 {
     if (!db.openOrCreate())
         return QStringLiteral("none");
-    auto result = db.select(schema::selectDbVersion);
+    auto result = db.select(db.statements().selectDbVersion);
     if (!result)
         return QStringLiteral("none");
     return result->column(QStringLiteral("value"));

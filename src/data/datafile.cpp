@@ -102,7 +102,7 @@ Inspection inspect(DbConnection &db)
     if (!db.openOrCreate())
         return failure(db);
     for (const Table &table : ownTables) {
-        auto info = db.select(QStringLiteral("PRAGMA table_info('%1')").arg(table.name));
+        auto info = db.select(db.statements().tableColumns.arg(table.name));
         if (!info)
             return failure(db);
         QStringList present;
@@ -115,7 +115,12 @@ Inspection inspect(DbConnection &db)
                 return foreign(QStringLiteral("no such column: %1.%2").arg(table.name, column));
         }
     }
-    auto check = db.select(QStringLiteral("PRAGMA quick_check"));
+    if (db.statements().quickCheck.isEmpty()) {
+        Inspection result;
+        result.verdict = Inspection::Own;
+        return result;
+    }
+    auto check = db.select(db.statements().quickCheck);
     if (!check)
         return failure(db);
     QStringList findings;

@@ -1,5 +1,7 @@
 #include "dbconnection.h"
 
+#include "sqlstate.h"
+
 #include <QAtomicInt>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -57,15 +59,39 @@ void DbConnection::setDatabaseFile(const QString &path)
     m_path = path;
 }
 
+void DbConnection::setServer(const StoreAddress &address)
+{
+    close();
+    // The driver is chosen when the connection is first made.
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_server = address;
+}
+
+QSqlDatabase DbConnection::database()
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
 bool DbConnection::openOrCreate()
 {
-    if (m_refused || m_path.isEmpty())
+    if (m_refused || (!isServer() && m_path.isEmpty()))
         return false;
+    if (m_lost) {
+        // Never in the middle of a transaction: what follows would run outside it.
+        if (m_inTransaction)
+            return false;
+        close();
+        m_lost = false;
+    }
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-        ? QSqlDatabase::database(m_connectionName, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        ? database()
+        : QSqlDatabase::addDatabase(isServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                    m_connectionName);
     if (db.isOpen())
         return true;
+    if (isServer())
+        return openServer(db);
     db.setDatabaseName(m_path);
     // A second running copy waits briefly for a lock instead of failing at once.
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
@@ -77,6 +103,35 @@ bool DbConnection::openOrCreate()
         return false;
     }
     return true;
+}
+
+bool DbConnection::openServer(QSqlDatabase &db)
+{
+    if (!m_server.error.isEmpty()) {
+        m_error = {true, 14, m_server.error};
+        return false;
+    }
+    db.setHostName(m_server.host);
+    db.setPort(m_server.port);
+    db.setUserName(m_server.user);
+    db.setDatabaseName(m_server.database);
+    // No password is given: the client library finds it in the user's own places.
+    QStringList options{QStringLiteral("connect_timeout=5"), QStringLiteral("application_name=Quorvel")};
+    if (!m_server.isLoopback()) {
+        // Beyond this computer the server must prove it is the one named.
+        options << QStringLiteral("sslmode=verify-full");
+        if (!m_server.rootCertificate.isEmpty())
+            options << QStringLiteral("sslrootcert=") + m_server.rootCertificate;
+    }
+    db.setConnectOptions(options.join(u';'));
+    if (!db.open()) {
+        noteError(db.lastError());
+        return false;
+    }
+    m_error = {};
+    // As with the data file's busy timeout: another terminal's lock is waited for briefly.
+    execute(statements().sessionSetup.arg(busyTimeoutMs));
+    return !m_error.isSet;
 }
 
 bool DbConnection::run(QSqlQuery &query, const QString &sql, const QVariantList &values)
@@ -103,34 +158,39 @@ void DbConnection::execute(const QString &sql, const QVariantList &values)
     m_rowsAffected = 0;
     if (!openOrCreate())
         return;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    // A write whose connection broke is reported, not repeated: it may have been committed.
+    QSqlQuery query(database());
     if (run(query, sql, values))
         m_rowsAffected = query.numRowsAffected();
 }
 
 std::optional<DbResult> DbConnection::select(const QString &sql, const QVariantList &values)
 {
-    if (!openOrCreate())
-        return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!run(query, sql, values))
-        return std::nullopt;
-    return DbResult(std::move(query));
+    for (int attempt = 0;; ++attempt) {
+        if (!openOrCreate())
+            return std::nullopt;
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (run(query, sql, values))
+            return DbResult(std::move(query));
+        // A read is asked once more on a new connection when the old one broke.
+        if (!m_lost || m_inTransaction || attempt > 0)
+            return std::nullopt;
+    }
 }
 
 void DbConnection::insertRecord(const QString &table, const Record &record)
 {
+    const Statements &sql = statements();
     QStringList names;
     QStringList marks;
     QVariantList values;
     for (const auto &[name, value] : record) {
-        names << name;
+        names << sql.columnQuote + name + sql.columnQuote;
         marks << QStringLiteral("?");
         values << value;
     }
-    execute(QStringLiteral("INSERT INTO '%1' (%2) VALUES (%3)")
-                .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+    execute(sql.insertRecord.arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
             values);
 }
 
@@ -141,16 +201,20 @@ bool DbConnection::transaction(const std::function<bool()> &work)
     // Through the connection's own statements rather than the driver's transaction calls, so
     // a failure keeps SQLite's code: a commit that meets a full disk reports 13, not 1. The
     // write lock is taken at the start, where a busy file is waited for.
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    execute(statements().begin);
     if (m_error.isSet)
         return false;
+    m_inTransaction = true;
     if (work()) {
-        execute(QStringLiteral("COMMIT"));
-        if (!m_error.isSet)
+        execute(statements().commit);
+        if (!m_error.isSet) {
+            m_inTransaction = false;
             return true;
+        }
     }
     const DbError failed = m_error;
-    execute(QStringLiteral("ROLLBACK"));
+    execute(statements().rollback);
+    m_inTransaction = false;
     m_error = failed;
     return false;
 }
@@ -192,9 +256,16 @@ void DbConnection::makeReadOnly()
 void DbConnection::noteError(const QSqlError &error)
 {
     m_error.isSet = true;
+    m_error.message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (isServer()) {
+        const QString state = error.nativeErrorCode();
+        m_error.code = sqlState::sqliteCode(state);
+        if (sqlState::connectionLost(state))
+            m_lost = true;
+        return;
+    }
     // QSQLITE reports extended codes (1555 for a duplicate key); people see the primary one.
     m_error.code = error.nativeErrorCode().toInt() & 0xFF;
     if (m_error.code == 0)
         m_error.code = 1;
-    m_error.message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }

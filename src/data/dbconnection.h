@@ -9,13 +9,16 @@
 #include <QString>
 #include <QVariant>
 
+#include "statements.h"
+#include "storeaddress.h"
+
 #include <functional>
 #include <optional>
 
 // Outcome of the most recent operation on a connection.
 struct DbError {
     bool isSet = false;
-    int code = 0;  // SQLite's primary result code
+    int code = 0;  // SQLite's primary result code (a server's SQLSTATE shown as one)
     QString message;
 };
 
@@ -39,7 +42,8 @@ private:
     bool m_eof = true;
 };
 
-// The one connection to the data file. Typed text only ever travels as bound values.
+// The one connection to the data file, or to the server an office shares. Typed text only
+// ever travels as bound values.
 class DbConnection {
 public:
     using Record = QList<QPair<QString, QVariant>>;
@@ -51,9 +55,15 @@ public:
 
     void setDatabaseFile(const QString &path);
     QString databaseFile() const { return m_path; }
+    // Speaks to a PostgreSQL server instead of a file.
+    void setServer(const StoreAddress &address);
+    bool isServer() const { return m_server.server; }
+    const StoreAddress &server() const { return m_server; }
+    Dialect dialect() const { return isServer() ? Dialect::PostgreSQL : Dialect::SQLite; }
+    const Statements &statements() const { return statementsFor(dialect()); }
 
-    // Opens the file, creating an empty database when none exists. False when the
-    // connection cannot be used, including after it has been refused.
+    // Opens the file, creating an empty database when none exists, or connects to the
+    // server. False when the connection cannot be used, including after it has been refused.
     bool openOrCreate();
     void execute(const QString &sql, const QVariantList &values = {});
     // Rows the last successful execute inserted, changed or deleted; 0 after a failure.
@@ -83,6 +93,13 @@ public:
 private:
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &values);
     void noteError(const QSqlError &error);
+    QSqlDatabase database();
+    bool openServer(QSqlDatabase &db);
+
+    StoreAddress m_server;
+    // The server's connection broke; the next statement connects again first.
+    bool m_lost = false;
+    bool m_inTransaction = false;
 
     QString m_connectionName;
     QString m_path;

@@ -36,13 +36,6 @@ Action actionOf(const QString &text)
     return Action::Unknown;
 }
 
-// The old values of the entries the WHERE text picks, with the employee's name of the moment.
-const QString recordOldValues = QStringLiteral(
-    "INSERT INTO 'EntryHistory' (entry_id, emp_id, emp_name, changed_at, changed_by, action, "
-    "old_clock_in, old_clock_out, old_break, old_desc, old_projects) "
-    "SELECT t.id, t.emp_id, (SELECT fullname FROM 'Employees' WHERE id=t.emp_id), ?, ?, ?, "
-    "t.clock_in, t.clock_out, t.[break], t.[desc], t.projects FROM 'TimeTracking' t WHERE ");
-
 EntryValues values(const DbResult &row, const QString &prefix)
 {
     return {row.column(prefix + QStringLiteral("clock_in")), row.column(prefix + QStringLiteral("clock_out")),
@@ -54,8 +47,7 @@ EntryValues values(const DbResult &row, const QString &prefix)
 
 std::optional<bool> isKept(DbConnection &db)
 {
-    auto result = db.select(
-        QStringLiteral("SELECT 1 AS kept FROM sqlite_master WHERE type='table' AND name='EntryHistory'"));
+    auto result = db.select(db.statements().historyKept);
     if (!result)
         return std::nullopt;
     return !result->eof();
@@ -72,13 +64,13 @@ bool EntryChange::begin(DbConnection &db, qint64 entryId, const QString &conditi
     m_recordId = 0;
     if (!m_kept)
         return true;
-    db.execute(recordOldValues + QStringLiteral("t.id=") + QString::number(entryId) + condition,
+    db.execute(db.statements().historyRecord + QStringLiteral("t.id=") + QString::number(entryId) + condition,
                {m_moment, whoText(m_who), actionText(m_action)});
     if (db.error().isSet)
         return false;
     if (db.rowsAffected() == 0)
         return true;
-    auto id = db.select(QStringLiteral("SELECT last_insert_rowid() AS id"));
+    auto id = db.select(db.statements().historyLastId);
     if (!id)
         return false;
     m_recordId = id->column(QStringLiteral("id")).toLongLong();
@@ -89,19 +81,11 @@ bool EntryChange::finish(DbConnection &db)
 {
     if (!m_kept || m_recordId == 0)
         return true;
-    const QString record = QString::number(m_recordId);
-    db.execute(QStringLiteral("UPDATE 'EntryHistory' SET (new_clock_in, new_clock_out, new_break, new_desc, "
-                              "new_projects) = (SELECT clock_in, clock_out, [break], [desc], projects "
-                              "FROM 'TimeTracking' WHERE id=")
-               + QString::number(m_entryId) + QStringLiteral(") WHERE id=") + record);
+    db.execute(db.statements().historyFinish.arg(m_entryId).arg(m_recordId));
     if (db.error().isSet)
         return false;
-    // An editor confirmed without a change changed nothing worth telling. NULL and the
-    // empty text (or a break of 0) read the same everywhere, so they count as equal here.
-    db.execute(QStringLiteral("DELETE FROM 'EntryHistory' WHERE id=") + record
-               + QStringLiteral(" AND old_clock_in IS new_clock_in AND ifnull(old_clock_out,'')=ifnull(new_clock_out,'') "
-                                "AND ifnull(old_break,0)=ifnull(new_break,0) AND ifnull(old_desc,'')=ifnull(new_desc,'') "
-                                "AND ifnull(old_projects,'')=ifnull(new_projects,'')"));
+    // An editor confirmed without a change changed nothing worth telling.
+    db.execute(db.statements().historyDropUnchanged.arg(m_recordId));
     return !db.error().isSet;
 }
 
@@ -110,7 +94,7 @@ bool recordDeletions(DbConnection &db, bool kept, qint64 employeeId, Who who, Ac
 {
     if (!kept)
         return true;
-    db.execute(recordOldValues + QStringLiteral("t.emp_id=") + QString::number(employeeId),
+    db.execute(db.statements().historyRecord + QStringLiteral("t.emp_id=") + QString::number(employeeId),
                {moment, whoText(who), actionText(action)});
     return !db.error().isSet;
 }
@@ -123,7 +107,7 @@ std::optional<QList<Change>> changesOf(DbConnection &db, qint64 employeeId)
     if (!*kept)
         return QList<Change>();
     // Newest first by the order of recording: the clock may have been set back meanwhile.
-    auto result = db.select(QStringLiteral("SELECT * FROM 'EntryHistory' WHERE emp_id=? ORDER BY id DESC"),
+    auto result = db.select(db.statements().historyOfEmployee,
                             {employeeId});
     if (!result)
         return std::nullopt;
@@ -146,7 +130,7 @@ std::optional<QList<Change>> changesOf(DbConnection &db, qint64 employeeId)
 
 std::optional<QList<Person>> people(DbConnection &db)
 {
-    auto employees = db.select(QStringLiteral("SELECT id, fullname FROM 'Employees'"));
+    auto employees = db.select(db.statements().historyPeople);
     if (!employees)
         return std::nullopt;
     QList<Person> found;
@@ -157,10 +141,7 @@ std::optional<QList<Person>> people(DbConnection &db)
     if (!kept)
         return std::nullopt;
     if (*kept) {
-        // The name of the latest record, for an employee no longer in the file.
-        auto gone = db.select(QStringLiteral(
-            "SELECT emp_id, emp_name, MAX(id) FROM 'EntryHistory' "
-            "WHERE emp_id NOT IN (SELECT id FROM 'Employees') GROUP BY emp_id"));
+        auto gone = db.select(db.statements().historyGone);
         if (!gone)
             return std::nullopt;
         for (; !gone->eof(); gone->moveNext())

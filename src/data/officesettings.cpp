@@ -37,7 +37,7 @@ int maximum(Key key)
 
 int value(DbConnection &db, Key key)
 {
-    auto result = db.select(QStringLiteral("SELECT value FROM 'Settings' WHERE setting=?"), {settingName(key)});
+    auto result = db.select(db.statements().officeSetting, {settingName(key)});
     if (!result || result->eof())
         return defaultValue(key);
     const QString text = result->column(QStringLiteral("value"));
@@ -49,7 +49,7 @@ int value(DbConnection &db, Key key)
 
 std::optional<DbError> store(DbConnection &db, Key key, int value)
 {
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO 'Settings' (setting, value) VALUES (?, ?)"),
+    db.execute(db.statements().officeSettingStore,
                {settingName(key), QString::number(value)});
     if (db.error().isSet)
         return db.error();

@@ -75,7 +75,7 @@ QVector<ProjectChoice> projectChoices(DbConnection &db, const QString &projects)
     if (!db.openOrCreate())
         return choices;
     const QStringList given = projects.split(u';');
-    auto result = db.select(QStringLiteral("SELECT id, name FROM 'Projects' ORDER BY id"));
+    auto result = db.select(db.statements().projectsById);
     if (!result)
         return choices;
     for (; !result->eof(); result->moveNext()) {

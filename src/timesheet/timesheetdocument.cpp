@@ -188,8 +188,7 @@ Employee readEmployee(DbConnection &db, qint64 id)
     Employee employee;
     if (!db.openOrCreate())
         return employee;
-    auto result = db.select(QStringLiteral("SELECT fullname, ssn FROM 'Employees' WHERE id='")
-                            + QString::number(id) + QStringLiteral("'"));
+    auto result = db.select(db.statements().sheetEmployee.arg(id));
     if (!result)
         return employee;
     // Every row replaces the one before, so the last one counts.

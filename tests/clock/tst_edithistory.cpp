@@ -78,7 +78,7 @@ void tst_edithistory::init()
     m_folder = std::make_unique<TempDataFolder>();
     m_path = m_folder->home() + "/t.qvf";
     fixtures::buildFromScript("current", m_path);
-    for (const QString &statement : schema::historyStatements)
+    for (const QString &statement : statementsFor(Dialect::SQLite).createHistory)
         fixtures::exec(m_path, statement);
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), "
                            "(2, 'Bert Cole', '')");

@@ -126,7 +126,7 @@ void tst_historytable::olderCopyUsesFileWithHistory()
     older.setDatabaseFile(path);
     QCOMPARE(dataFile::inspect(older).verdict, dataFile::Inspection::Own);
     QCOMPARE(cmnFunc::getDbVersion(older), schema::currentRevision);
-    older.execute(schema::createEmpIdIndex);
+    older.execute(older.statements().createEmpIdIndex);
     QVERIFY(!older.error().isSet);
     for (const char *statement : {
              "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')",

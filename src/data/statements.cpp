@@ -1,0 +1,24 @@
+#include "statements.h"
+
+#include "cmnfunc.h"
+
+#include "config.h"
+
+const Statements &sqliteStatements();
+const Statements &postgresqlStatements();
+
+const Statements &statementsFor(Dialect dialect)
+{
+    return dialect == Dialect::PostgreSQL ? postgresqlStatements() : sqliteStatements();
+}
+
+namespace sql {
+
+QStringList initialLayout(const Statements &statements)
+{
+    const QString hash = cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword));
+    return {statements.createEmployees, statements.createTimeTracking, statements.createSettings,
+            statements.insertAdminPassword.arg(hash)};
+}
+
+} // namespace sql

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The two kinds of store the program speaks to.
+enum class Dialect { SQLite, PostgreSQL };
+
+// Every statement the program sends, one catalogue per dialect. The SQLite ones are the
+// data file's own, word for word: older files and other tools rely on the layout they make.
+// %1 and %2 stand for program-made ids and fixed words only; typed text is always bound (?).
+struct Statements {
+    // Layout, made and upgraded by the open step.
+    QString createEmployees;
+    QString createTimeTracking;
+    QString createSettings;
+    QString insertAdminPassword; // %1: the password's hash (base64 letters only)
+    QStringList rev1;
+    QStringList rev2;
+    QString createEmpIdIndex;
+    QStringList createHistory;
+    QString selectDbVersion;
+    // The columns of table %1, in a column called "name".
+    QString tableColumns;
+    // Empty where the store checks itself.
+    QString quickCheck;
+    // Run on every new connection; %1: how long a lock is waited for, in milliseconds.
+    QString sessionSetup;
+
+    // Taken inside the transaction that makes or upgrades the layout, so terminals starting
+    // together do it once; empty where beginning the transaction locks already.
+    QString layoutLock;
+
+    // Transactions: the write lock is taken at the start.
+    QString begin;
+    QString commit;
+    QString rollback;
+    // %1 table, %2 column names, %3 marks.
+    QString insertRecord;
+    // Quotes a column name inside insertRecord.
+    QString columnQuote;
+
+    // Employees.
+    QString employeesAll;
+    QString employeesClockedIn;
+    QString employeeById;        // %1 id
+    QString employeeUpdate;      // %1 id; binds fullname, ssn
+    QString employeeDelete;      // %1 id
+    QString employeeEntriesDelete; // %1 id
+    QString employeeNames;       // the start window's list
+    QString loginPassword;       // %1 id
+    QString employeeName;        // %1 id
+    QString sheetEmployee;       // %1 id
+    QString employeesById;       // the payroll export
+    QString employeePassword;    // %1 id
+    QString employeePasswordUpdate; // %1 id; binds the hash
+    QString newPeriodDelete;     // %1 id
+    // Held for the rest of a transaction, so two terminals cannot clock one person in
+    // twice; empty where the clock-in statement alone is enough. Binds the employee's id.
+    QString lockEmployee;
+    QString clockedInIds;
+
+    // Settings.
+    QString adminPassword;
+    QString adminPasswordUpdate; // binds the hash
+    QString canEditTime;
+    QString defaultBreakTime;
+    QString rounding;
+    QString entryCanEditTime;
+    QString entryDefaultBreakTime;
+    QString settingUpdate;       // %1 value, %2 setting: both program-made
+    QString officeSetting;       // binds the setting
+    QString officeSettingStore;  // binds setting, value
+
+    // Projects.
+    QString projectsAll;
+    QString projectById;         // %1 id
+    QString projectUpdate;       // %1 id; binds name, desc
+    QString projectDelete;       // %1 id
+    QString projectName;         // %1 id
+    QString projectNames;
+    QString projectsById;        // the entry editor's list
+
+    // Entries.
+    QString entryList;           // %1 employee id
+    QString entryToClose;        // %1 id
+    QString entryForEdit;        // %1 id
+    QString clockIn;             // binds emp_id, clock_in, emp_id
+    QString clockOut;            // %1 id; binds clock_out, break, desc, projects
+    QString stillOpen;           // the condition clockOut ends with
+    QString entryUpdate;         // %1 id; binds desc, clock_in, clock_out, break, projects
+    QString newestEntry;         // binds emp_id
+    QString payrollEntries;      // binds the first day's start and the day after the last
+
+    // Edit history.
+    QString historyKept;
+    QString historyRecord;       // followed by a condition on t; binds changed_at, changed_by, action
+    QString historyLastId;
+    QString historyFinish;       // %1 entry id, %2 record id
+    QString historyDropUnchanged; // %1 record id
+    QString historyOfEmployee;   // binds emp_id
+    QString historyPeople;
+    QString historyGone;
+};
+
+const Statements &statementsFor(Dialect dialect);
+
+namespace sql {
+// What makes an empty store: the first layout and the administrator password of this build.
+QStringList initialLayout(const Statements &statements);
+}

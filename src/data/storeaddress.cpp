@@ -1,0 +1,77 @@
+#include "storeaddress.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StoreAddress", text);
+}
+
+} // namespace
+
+bool StoreAddress::isLoopback() const
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString StoreAddress::display() const
+{
+    return QStringLiteral("%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+}
+
+StoreAddress StoreAddress::parse(const QString &text)
+{
+    StoreAddress address;
+    address.server = true;
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("postgresql") && scheme != QLatin1String("postgres"))) {
+        address.error = tr("The database address \"%1\" is not of the form "
+                           "postgresql://user@host:port/database.").arg(url.toDisplayString(QUrl::RemovePassword));
+        return address;
+    }
+    if (!url.password().isEmpty()) {
+        address.error = tr("The database address must not hold a password. Keep it in the file "
+                           "~/.pgpass or in the variable PGPASSWORD instead.");
+        return address;
+    }
+    address.host = url.host();
+    address.port = url.port(5432);
+    address.user = url.userName();
+    address.database = url.path().mid(1);
+    address.rootCertificate = QUrlQuery(url).queryItemValue(QStringLiteral("sslrootcert"), QUrl::FullyDecoded);
+    static const QRegularExpression unsafe(QStringLiteral("[\\s;'\\\\]"));
+    if (address.rootCertificate.contains(unsafe)) {
+        address.error = tr("The certificate path in the database address may not hold blanks, "
+                           "quotes, backslashes or semicolons.");
+        return address;
+    }
+    if (address.host.isEmpty() || address.database.isEmpty() || address.database.contains(u'/')) {
+        address.error = tr("The database address \"%1\" names no server or no database.").arg(text.trimmed());
+        return address;
+    }
+    return address;
+}
+
+StoreAddress StoreAddress::configured()
+{
+    QString text = qEnvironmentVariable("QUORVEL_DATABASE");
+    if (text.isEmpty()) {
+        const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvel"),
+                                 QStringLiteral("quorvel"));
+        text = settings.value(QStringLiteral("database/address")).toString();
+    }
+    if (text.trimmed().isEmpty())
+        return {};
+    return parse(text);
+}
