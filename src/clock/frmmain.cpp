@@ -33,7 +33,8 @@
 
 frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(db)
 {
-    setWindowTitle(tr("Quorvel"));
+    // A terminal on a shared server says which one, so the office can tell them apart.
+    setWindowTitle(m_db.isServer() ? tr("Quorvel - %1").arg(m_db.server().display()) : tr("Quorvel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
 

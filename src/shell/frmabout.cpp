@@ -63,7 +63,10 @@ frmAbout::frmAbout(DbConnection &db)
     lblAboutText = ui::named(new QLabel(central), "lblAboutText");
     lblAboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAboutText->setTextFormat(Qt::PlainText);
-    lblAboutText->setText(aboutText::text(aboutText::ofThisBuild(cmnFunc::getDbVersion(db))));
+    QString version = cmnFunc::getDbVersion(db);
+    if (db.isServer())
+        version += tr(" (PostgreSQL %1)").arg(db.server().display());
+    lblAboutText->setText(aboutText::text(aboutText::ofThisBuild(version)));
 
     Canvas1 = ui::named(new QLabel(central), "Canvas1");
     Canvas1->setPixmap(images::get(QStringLiteral("128.png")));
