@@ -5,6 +5,8 @@
 #include "menurouter.h"
 #include "urlopener.h"
 
+#include "data/dbconnection.h"
+
 #include "config.h"
 #include "data/cmnfunc.h"
 #include "ui/anchorlayout.h"
