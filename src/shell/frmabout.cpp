@@ -5,10 +5,9 @@
 #include "menurouter.h"
 #include "urlopener.h"
 
-#include "data/dbconnection.h"
-
 #include "config.h"
 #include "data/cmnfunc.h"
+#include "data/dbconnection.h"
 #include "ui/anchorlayout.h"
 #include "ui/images.h"
 #include "ui/messages.h"
