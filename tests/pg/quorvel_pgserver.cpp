@@ -166,8 +166,11 @@ int start(const QString &dir)
                              QStringLiteral("--locale=C"), QStringLiteral("--no-sync"),
                              QStringLiteral("--no-instructions")},
                             dir);
-    if (!init.ok)
-        fail(QStringLiteral("initdb failed in %1:\n%2").arg(dataDir, init.output));
+    if (!init.ok) {
+        const QString hint = asRoot() ? QStringLiteral("\n(the user %1 must be able to enter every folder above %2)").arg(serverUser, dir)
+                                      : QString();
+        fail(QStringLiteral("initdb failed in %1:\n%2%3").arg(dataDir, init.output, hint));
+    }
 
     // The port is free when probed, but another program may take it before the server binds
     // it, so a failed start tries again with another one.
