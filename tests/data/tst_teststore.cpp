@@ -21,6 +21,9 @@ private slots:
     void translation_data();
     void translation();
     void statementsRunOnServer();
+    void refusingTrigger_data();
+    void refusingTrigger();
+    void privateServerGoesDownAndUp();
 };
 
 void tst_teststore::serverAnswersOnLoopback()
@@ -170,6 +173,64 @@ void tst_teststore::statementsRunOnServer()
     QCOMPARE(fixtures::scalar(path, "SELECT group_concat(fullname, ';') FROM Employees WHERE id < 6"),
              QString("Anna;Bo"));
     QCOMPARE(fixtures::scalar(path, "SELECT id FROM Projects"), QString("<none>"));
+}
+
+void tst_teststore::refusingTrigger_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("changed"); // once the trigger is gone
+    QTest::newRow("insert") << "BEFORE INSERT ON Settings"
+                            << "INSERT INTO \"Settings\" (setting, value) VALUES ('x', 'y')" << "6 2";
+    QTest::newRow("update") << "BEFORE UPDATE ON Settings" << "UPDATE \"Settings\" SET value = '9'" << "5 9";
+    QTest::newRow("delete") << "BEFORE DELETE ON Settings" << "DELETE FROM \"Settings\"" << "0 <none>";
+}
+
+// The fault tests' SQLite trigger refuses the same change on the server, as an integrity
+// violation carrying its text, until it is dropped by name alone.
+void tst_teststore::refusingTrigger()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, change);
+    QFETCH(QString, changed);
+    TempDataFolder f;
+    fixtures::buildFromScript("current", f.dataFile());
+    fixtures::exec(f.dataFile(), "CREATE TRIGGER keep " + trigger + " BEGIN SELECT RAISE(ABORT, 'it''s kept'); END");
+    testStore::withDatabase(f.database(), [&](QSqlDatabase &db) {
+        QSqlError error;
+        QVERIFY(!testStore::execute(db, change, {}, &error));
+        QCOMPARE(error.nativeErrorCode(), QString("23000"));
+        QVERIFY2(error.databaseText().contains("it's kept"), qPrintable(error.databaseText()));
+    });
+    QCOMPARE(fixtures::scalar(f.dataFile(), "SELECT COUNT(*) FROM Settings"), QString("5"));
+    fixtures::exec(f.dataFile(), "DROP TRIGGER keep");
+    testStore::withDatabase(f.database(), [&](QSqlDatabase &db) { QVERIFY(testStore::execute(db, change)); });
+    QCOMPARE(fixtures::scalar(f.dataFile(), "SELECT COUNT(*) FROM Settings") + ' '
+                 + fixtures::scalar(f.dataFile(), "SELECT value FROM Settings WHERE setting='rounding'"),
+             changed);
+}
+
+// A test may take a server of its own down and up again under a running program; the data
+// stays, and the shared server of the run is neither touched nor used meanwhile.
+void tst_teststore::privateServerGoesDownAndUp()
+{
+    const QString shared = qEnvironmentVariable("QUORVEL_TEST_PG_DIR");
+    const int sharedPort = testStore::server().port;
+    {
+        testStore::PrivateServer server;
+        QVERIFY(server.dir() != shared);
+        QCOMPARE(qEnvironmentVariable("QUORVEL_TEST_PG_DIR"), server.dir());
+        TempDataFolder f;
+        QVERIFY(testStore::server().port != sharedPort);
+        fixtures::buildFromScript("current", f.dataFile());
+        QVERIFY(server.halt());
+        QVERIFY(!testStore::reachable(f.database()));
+        QVERIFY(server.resume());
+        QVERIFY(testStore::reachable(f.database()));
+        QCOMPARE(fixtures::scalar(f.dataFile(), "SELECT COUNT(*) FROM Settings"), QString("5"));
+    }
+    QCOMPARE(qEnvironmentVariable("QUORVEL_TEST_PG_DIR"), shared);
+    QVERIFY(testStore::reachable());
 }
 
 QTEST_GUILESS_MAIN(tst_teststore)

@@ -2,11 +2,14 @@
 //   quorvel_pgserver start DIR   a fresh cluster in DIR/data on 127.0.0.1 and a free port;
 //                                DIR/address then holds "127.0.0.1 PORT postgres"
 //   quorvel_pgserver stop DIR    stops that server and removes DIR
+//   quorvel_pgserver halt DIR    stops it but keeps its data, as a server that went down
+//   quorvel_pgserver resume DIR  starts a halted one again on the same port
 // PostgreSQL refuses to run as root, so under root the cluster belongs to the user postgres.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -102,6 +105,27 @@ QString quoted(const QString &value)
     return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
+// Only a folder this program made is ever cleared: one holding nothing but a cluster, its log,
+// its address and its socket.
+bool ours(const QString &dir)
+{
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(), [](const QString &name) {
+        return name == QLatin1String("data") || name == QLatin1String("log") || name == QLatin1String("address")
+            || name.startsWith(QLatin1String(".s.PGSQL."));
+    });
+}
+
+void removeFolder(const QString &dir)
+{
+    if (!QFileInfo::exists(dir))
+        return;
+    if (!ours(dir))
+        fail(QStringLiteral("%1 holds files of its own; give a new or an empty folder").arg(dir));
+    if (!QDir(dir).removeRecursively())
+        fail(QStringLiteral("cannot remove %1").arg(dir));
+}
+
 bool serverRunning(const QString &dataDir)
 {
     return QFile::exists(dataDir + QStringLiteral("/postmaster.pid"));
@@ -150,11 +174,26 @@ void writeSettings(const QString &dir, quint16 port)
     giveToServerUser(conf.fileName());
 }
 
+Result startServer(const QString &dir)
+{
+    return run(QStringLiteral("pg_ctl"),
+               {QStringLiteral("-D"), dir + QStringLiteral("/data"), QStringLiteral("-l"), dir + QStringLiteral("/log"),
+                QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("120"), QStringLiteral("start")},
+               dir);
+}
+
+QString logText(const QString &dir)
+{
+    QFile log(dir + QStringLiteral("/log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
 int start(const QString &dir)
 {
+    if (!ours(dir))
+        fail(QStringLiteral("%1 holds files of its own; give a new or an empty folder").arg(dir));
     stopServer(dir, QStringLiteral("immediate"));
-    if (QFileInfo::exists(dir) && !QDir(dir).removeRecursively())
-        fail(QStringLiteral("cannot clear %1").arg(dir));
+    removeFolder(dir);
     if (!QDir().mkpath(dir))
         fail(QStringLiteral("cannot make %1").arg(dir));
     giveToServerUser(dir);
@@ -179,21 +218,14 @@ int start(const QString &dir)
     for (int attempt = 0; attempt < 5 && !port; ++attempt) {
         const quint16 candidate = freePort();
         writeSettings(dir, candidate);
-        const Result r = run(QStringLiteral("pg_ctl"),
-                             {QStringLiteral("-D"), dataDir, QStringLiteral("-l"), dir + QStringLiteral("/log"),
-                              QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("120"),
-                              QStringLiteral("start")},
-                             dir);
+        const Result r = startServer(dir);
         if (r.ok)
             port = candidate;
         else
             lastOutput = r.output;
     }
-    if (!port) {
-        QFile log(dir + QStringLiteral("/log"));
-        const QString logText = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
-        fail(QStringLiteral("the server in %1 did not start:\n%2\n%3").arg(dataDir, lastOutput, logText));
-    }
+    if (!port)
+        fail(QStringLiteral("the server in %1 did not start:\n%2\n%3").arg(dataDir, lastOutput, logText(dir)));
 
     QFile address(dir + QStringLiteral("/address"));
     if (!address.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -207,9 +239,34 @@ int start(const QString &dir)
 
 int stop(const QString &dir)
 {
+    if (!ours(dir))
+        fail(QStringLiteral("%1 is not a server folder of this program; left alone").arg(dir));
     stopServer(dir, QStringLiteral("fast"));
-    if (QFileInfo::exists(dir) && !QDir(dir).removeRecursively())
-        fail(QStringLiteral("cannot remove %1").arg(dir));
+    removeFolder(dir);
+    return 0;
+}
+
+void needCluster(const QString &dir)
+{
+    if (!QFileInfo::exists(dir + QStringLiteral("/address")))
+        fail(QStringLiteral("no server was started in %1").arg(dir));
+}
+
+int halt(const QString &dir)
+{
+    needCluster(dir);
+    stopServer(dir, QStringLiteral("fast"));
+    return 0;
+}
+
+int resume(const QString &dir)
+{
+    needCluster(dir);
+    if (serverRunning(dir + QStringLiteral("/data")))
+        return 0;
+    const Result r = startServer(dir);
+    if (!r.ok)
+        fail(QStringLiteral("the server in %1 did not start again:\n%2\n%3").arg(dir, r.output, logText(dir)));
     return 0;
 }
 
@@ -219,10 +276,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("start") && args[1] != QLatin1String("stop")))
-        fail(QStringLiteral("usage: quorvel_pgserver start|stop DIR"));
+    const QMap<QString, int (*)(const QString &)> commands = {
+        {QStringLiteral("start"), start}, {QStringLiteral("stop"), stop},
+        {QStringLiteral("halt"), halt}, {QStringLiteral("resume"), resume},
+    };
+    if (args.size() != 3 || !commands.contains(args[1]))
+        fail(QStringLiteral("usage: quorvel_pgserver start|stop|halt|resume DIR"));
     const QString dir = QDir::cleanPath(QDir(args[2]).absolutePath());
-    if (dir == QDir::rootPath())
-        fail(QStringLiteral("refusing to use / as the server folder"));
-    return args[1] == QLatin1String("start") ? start(dir) : stop(dir);
+    return commands.value(args[1])(dir);
 }

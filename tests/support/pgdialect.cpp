@@ -108,10 +108,49 @@ bool startsWithWords(const QString &sql, qsizetype i, const QStringList &words)
     return true;
 }
 
+// SQLite's refusing trigger, as the fault tests write it, becomes a trigger function and a row
+// trigger raising an integrity violation (class 23, what a refused constraint raises there).
+QString refusingTrigger(const QString &sql)
+{
+    static const QRegularExpression create(
+        QStringLiteral(R"re(^\s*CREATE\s+TRIGGER\s+(\w+)\s+(BEFORE|AFTER)\s+(INSERT|UPDATE|DELETE)\s+ON\s+(\w+)\s+)re"
+                       R"re(BEGIN\s+SELECT\s+RAISE\s*\(\s*ABORT\s*,\s*('(?:[^']|'')*')\s*\)\s*;\s*END\s*;?\s*$)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression drop(QStringLiteral(R"re(^\s*DROP\s+TRIGGER\s+(\w+)\s*;?\s*$)re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = create.match(sql);
+    if (m.hasMatch()) {
+        const QString function = identifier(QStringLiteral("trigger_") + m.captured(1));
+        return QStringLiteral(
+                   "DO $quorvel$ BEGIN "
+                   "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN "
+                   "RAISE EXCEPTION USING ERRCODE = '23000', MESSAGE = %2; END $body$; "
+                   "CREATE TRIGGER %3 %4 %5 ON %6 FOR EACH ROW EXECUTE FUNCTION %1(); "
+                   "END $quorvel$")
+            .arg(function, m.captured(5), identifier(m.captured(1)), m.captured(2).toUpper(), m.captured(3).toUpper(),
+                 identifier(m.captured(4)));
+    }
+    m = drop.match(sql);
+    if (m.hasMatch()) {
+        // The server names a trigger together with its table; look the table up.
+        return QStringLiteral(
+                   "DO $quorvel$ DECLARE t regclass; BEGIN "
+                   "SELECT tgrelid::regclass INTO STRICT t FROM pg_trigger WHERE tgname = '%1' AND NOT tgisinternal; "
+                   "EXECUTE format('DROP TRIGGER %I ON %s', '%1', t); "
+                   "EXECUTE format('DROP FUNCTION %I()', 'trigger_%1'); "
+                   "END $quorvel$")
+            .arg(m.captured(1));
+    }
+    return {};
+}
+
 } // namespace
 
 QString fromSqlite(const QString &sql)
 {
+    const QString trigger = refusingTrigger(sql);
+    if (!trigger.isEmpty())
+        return trigger;
     QString out;
     QString previousWord; // upper-cased; empty after anything that is not a word
     qsizetype i = 0;

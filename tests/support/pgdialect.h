@@ -11,6 +11,9 @@
 // - group_concat(x[, sep]) becomes string_agg(CAST(x AS TEXT), sep), "," by default.
 // - INTEGER PRIMARY KEY [AUTOINCREMENT] becomes BIGSERIAL PRIMARY KEY.
 // - ? binds stay; Qt's driver numbers them.
+// - CREATE TRIGGER name BEFORE|AFTER INSERT|UPDATE|DELETE ON Table BEGIN SELECT RAISE(ABORT,
+//   'text'); END becomes a row trigger raising SQLSTATE 23000 with that text (SQLite reports
+//   its refusal as a constraint failure); DROP TRIGGER name drops it again.
 // Anything else SQLite-only (PRAGMA, sqlite_master, typeof) is left alone and fails loudly.
 namespace pgDialect {
 

@@ -1,6 +1,7 @@
 #include "teststore.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -130,6 +131,61 @@ bool databaseExists(const QString &database)
         exists = q.next();
     });
     return exists;
+}
+
+bool reachable(const QString &database)
+{
+    const Server s = server();
+    const QString name = QUuid::createUuid().toString();
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(s.host);
+        db.setPort(s.port);
+        db.setUserName(s.user);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        opened = db.open();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return opened;
+}
+
+PrivateServer::PrivateServer()
+    : m_sharedDir(qgetenv("QUORVEL_TEST_PG_DIR"))
+{
+    // Under root the server runs as the user postgres, who must be able to enter the folder.
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    if (!command(QStringLiteral("start")))
+        qFatal("cannot start a private test server in %s", qPrintable(dir()));
+    qputenv("QUORVEL_TEST_PG_DIR", dir().toLocal8Bit());
+}
+
+PrivateServer::~PrivateServer()
+{
+    qputenv("QUORVEL_TEST_PG_DIR", m_sharedDir);
+    if (!command(QStringLiteral("stop")))
+        qWarning("the private test server in %s did not stop", qPrintable(dir()));
+}
+
+bool PrivateServer::halt()
+{
+    return command(QStringLiteral("halt"));
+}
+
+bool PrivateServer::resume()
+{
+    return command(QStringLiteral("resume"));
+}
+
+bool PrivateServer::command(const QString &name)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral(QUORVEL_PGSERVER_PROGRAM), {name, dir()});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace testStore

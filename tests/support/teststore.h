@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QVariantList>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -42,5 +43,31 @@ QString createDatabase();
 void dropDatabase(const QString &database);
 // True while a database of that name exists on the server.
 bool databaseExists(const QString &database);
+
+// True when a connection to the database opens now.
+bool reachable(const QString &database = QStringLiteral("postgres"));
+
+// A server of the test's own, for tests that take it down under a running program while the
+// run's shared server stays up for the others. While it lives, every function above (and so
+// TempDataFolder and the fixtures) uses it; make it before the TempDataFolder.
+class PrivateServer {
+public:
+    PrivateServer();
+    ~PrivateServer();
+    PrivateServer(const PrivateServer &) = delete;
+    PrivateServer &operator=(const PrivateServer &) = delete;
+
+    QString dir() const { return m_dir.path() + QStringLiteral("/server"); }
+    // Stops the server as if it went down, keeping its data; false when that failed.
+    bool halt();
+    // Starts it again on the same port; false when that failed.
+    bool resume();
+
+private:
+    bool command(const QString &name);
+
+    QTemporaryDir m_dir;
+    QByteArray m_sharedDir;
+};
 
 } // namespace testStore
