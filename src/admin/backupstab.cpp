@@ -68,6 +68,15 @@ BackupsTab::BackupsTab(DbConnection &db, QWidget *parent) : QWidget(parent), m_d
 
 void BackupsTab::load()
 {
+    if (m_db.isServer()) {
+        lblFolder->setText(tr("The data lies on the database server %1. Copies of it are made there, "
+                              "with the server's own backup tools; Quorvel keeps none of its own.")
+                               .arg(m_db.server().display()));
+        lstBackups->clear();
+        btnBackupNow->setEnabled(false);
+        btnRestore->setEnabled(false);
+        return;
+    }
     const QLocale locale;
     lblFolder->setText(tr("Copies of the data file are made before a new period, before an employee "
                           "is deleted and before the file is upgraded. The newest %1 are kept in "

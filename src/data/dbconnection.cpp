@@ -30,14 +30,15 @@ QString DbResult::column(const QString &name) const
 
 QString DbResult::column(int index) const
 {
-    if (m_eof || index < 0)
+    // Some drivers give NULL as the column type's zero; it reads as empty text here.
+    if (m_eof || index < 0 || m_query.isNull(index))
         return {};
     return m_query.value(index).toString();
 }
 
 QVariant DbResult::value(int index) const
 {
-    if (m_eof || index < 0)
+    if (m_eof || index < 0 || m_query.isNull(index))
         return {};
     return m_query.value(index);
 }
@@ -55,6 +56,8 @@ DbConnection::~DbConnection()
 
 void DbConnection::setDatabaseFile(const QString &path)
 {
+    if (isServer())
+        setServer({});
     close();
     m_path = path;
 }
@@ -66,6 +69,7 @@ void DbConnection::setServer(const StoreAddress &address)
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
     m_server = address;
+    m_lost = false;
 }
 
 QSqlDatabase DbConnection::database()

@@ -2,7 +2,8 @@
 
 // The same layout and behaviour as the data file's statements, in the server's dialect:
 // identifiers keep their case in double quotes, moments stay the same texts, ids are
-// 64-bit sequences, and text is ordered and compared byte by byte as in the data file.
+// 64-bit sequences, and text is ordered and compared byte by byte as in the data file. Where
+// the data file gives rows in the order they were made, these ask for it.
 namespace {
 
 QString text(const char *sql)
@@ -57,14 +58,14 @@ Statements make()
     s.insertRecord = text("INSERT INTO \"%1\" (%2) VALUES (%3)");
     s.columnQuote = text("\"");
 
-    s.employeesAll = text("SELECT fullname, id, ssn FROM \"Employees\"");
+    s.employeesAll = text("SELECT fullname, id, ssn FROM \"Employees\" ORDER BY id");
     s.employeesClockedIn = text(
         "SELECT \"Employees\".id, \"Employees\".fullname, \"Employees\".ssn FROM \"Employees\", \"TimeTracking\" "
-        "WHERE \"TimeTracking\".emp_id = \"Employees\".id AND \"TimeTracking\".clock_out IS NULL");
+        "WHERE \"TimeTracking\".emp_id = \"Employees\".id AND \"TimeTracking\".clock_out IS NULL ORDER BY \"TimeTracking\".id");
     s.employeeById = text("SELECT * FROM \"Employees\" WHERE id='%1'");
     s.employeeUpdate = text("UPDATE \"Employees\" SET fullname=?, ssn=? WHERE id='%1'");
     s.employeeDelete = text("DELETE FROM \"Employees\" WHERE id='%1'");
-    s.employeeEntriesDelete = text("DELETE FROM \"TimeTracking\" WHERE emp_id='%1'");
+    s.employeeEntriesDelete = text("DELETE FROM \"TimeTracking\" WHERE emp_id='%1' ORDER BY id");
     s.employeeNames = text("SELECT fullname, id FROM \"Employees\" ORDER BY fullname COLLATE \"C\"");
     s.loginPassword = text("SELECT password FROM \"Employees\" WHERE id='%1'");
     s.employeeName = text("SELECT fullname FROM \"Employees\" WHERE id='%1'");
@@ -77,7 +78,7 @@ Statements make()
     // terminal's insert that is not committed yet; the employee's row serialises the two.
     s.lockEmployee = text("SELECT id FROM \"Employees\" WHERE id=? FOR UPDATE");
     s.clockedInIds = text("SELECT id FROM \"Employees\" WHERE (SELECT COALESCE(clock_out, '') FROM \"TimeTracking\" "
-                          "WHERE emp_id = \"Employees\".id ORDER BY id DESC LIMIT 1) = ''");
+                          "WHERE emp_id = \"Employees\".id ORDER BY id DESC LIMIT 1) = '' ORDER BY id");
 
     s.adminPassword = text("SELECT value FROM \"Settings\" WHERE setting='password'");
     s.adminPasswordUpdate = text("UPDATE \"Settings\" SET value=? WHERE setting='password'");
@@ -91,15 +92,15 @@ Statements make()
     s.officeSettingStore = text("INSERT INTO \"Settings\" (setting, value) VALUES (?, ?) "
                                 "ON CONFLICT (setting) DO UPDATE SET value = EXCLUDED.value");
 
-    s.projectsAll = text("SELECT * FROM \"Projects\"");
+    s.projectsAll = text("SELECT * FROM \"Projects\" ORDER BY id");
     s.projectById = text("SELECT * FROM \"Projects\" WHERE id='%1'");
     s.projectUpdate = text("UPDATE \"Projects\" SET name=?, \"desc\"=? WHERE id='%1'");
     s.projectDelete = text("DELETE FROM \"Projects\" WHERE id='%1'");
     s.projectName = text("SELECT name FROM \"Projects\" WHERE id=%1");
-    s.projectNames = text("SELECT id, name FROM \"Projects\"");
+    s.projectNames = text("SELECT id, name FROM \"Projects\" ORDER BY id");
     s.projectsById = text("SELECT id, name FROM \"Projects\" ORDER BY id");
 
-    s.entryList = text("SELECT * FROM \"TimeTracking\" WHERE emp_id='%1'");
+    s.entryList = text("SELECT * FROM \"TimeTracking\" WHERE emp_id='%1' ORDER BY id");
     s.entryToClose = text("SELECT clock_in, clock_out FROM \"TimeTracking\" WHERE id=%1");
     s.entryForEdit = text("SELECT \"desc\", clock_in, clock_out, \"break\", projects FROM \"TimeTracking\" WHERE id=%1");
     s.clockIn = text("INSERT INTO \"TimeTracking\" (emp_id, clock_in) SELECT CAST(? AS BIGINT), CAST(? AS TEXT) "
@@ -133,7 +134,7 @@ Statements make()
         "AND COALESCE(old_clock_out,'')=COALESCE(new_clock_out,'') AND COALESCE(old_break,0)=COALESCE(new_break,0) "
         "AND COALESCE(old_desc,'')=COALESCE(new_desc,'') AND COALESCE(old_projects,'')=COALESCE(new_projects,'')");
     s.historyOfEmployee = text("SELECT * FROM \"EntryHistory\" WHERE emp_id=? ORDER BY id DESC");
-    s.historyPeople = text("SELECT id, fullname FROM \"Employees\"");
+    s.historyPeople = text("SELECT id, fullname FROM \"Employees\" ORDER BY id");
     s.historyGone = text("SELECT DISTINCT ON (emp_id) emp_id, emp_name FROM \"EntryHistory\" "
                          "WHERE emp_id NOT IN (SELECT id FROM \"Employees\") ORDER BY emp_id, id DESC");
     return s;

@@ -10,6 +10,9 @@ namespace ui {
 
 bool backUpFirst(DbConnection &db, QWidget *parent)
 {
+    // A shared server is backed up by the office's own means, not file by file here.
+    if (db.isServer())
+        return true;
     const backups::Made made = backups::make(db);
     if (made.ok)
         return true;

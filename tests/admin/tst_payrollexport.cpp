@@ -72,7 +72,7 @@ private:
 void tst_payrollexport::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     fixtures::exec(m_path, "UPDATE Settings SET value='4' WHERE setting='rounding'");
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password, ssn) VALUES "
@@ -86,7 +86,7 @@ void tst_payrollexport::init()
     addEntry(2, "2014-12-15 10:00:00", {}, {}, "=not a formula");  // still open
     addEntry(7, "2014-12-10 08:00:00", "2014-12-10 09:00:00", {});  // employee since deleted
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
 }
 
 void tst_payrollexport::cleanup()

@@ -71,10 +71,10 @@ private:
 void tst_userspage::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
     m_page = std::make_unique<UsersPage>(*m_db);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));

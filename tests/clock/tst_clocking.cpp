@@ -95,12 +95,12 @@ void tst_clocking::initTestCase()
 void tst_clocking::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
     fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (2, 'Beta'), (3, 'Gamma'), (5, 'Epsilon')");
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
     m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2014, 12, 30), QTime(8, 0, 5)));
     m_window = std::make_unique<frmTimestamp>(*m_db);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);

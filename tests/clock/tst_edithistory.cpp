@@ -76,7 +76,7 @@ void tst_edithistory::initTestCase()
 void tst_edithistory::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     for (const QString &statement : statementsFor(Dialect::SQLite).createHistory)
         fixtures::exec(m_path, statement);
@@ -84,7 +84,7 @@ void tst_edithistory::init()
                            "(2, 'Bert Cole', '')");
     fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (2, 'Beta'), (5, 'Epsilon')");
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
     m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2014, 12, 30), QTime(8, 0, 5)));
     m_window = std::make_unique<frmTimestamp>(*m_db);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);

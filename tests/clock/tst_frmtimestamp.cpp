@@ -81,11 +81,11 @@ void tst_frmtimestamp::initTestCase()
 void tst_frmtimestamp::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), (2, 'Bo', '')");
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
     m_window = std::make_unique<frmTimestamp>(*m_db);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -38,7 +38,7 @@ int runOtherCopy(const QStringList &args)
 struct Copy {
     explicit Copy(const QString &path)
     {
-        db.setDatabaseFile(path);
+        fixtures::useStore(db, path);
         window = std::make_unique<frmTimestamp>(db);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->initiateUser(1);
@@ -74,7 +74,7 @@ void tst_twocopies::initTestCase()
 void tst_twocopies::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
     m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2014, 12, 30), QTime(8, 0, 5)));
@@ -112,7 +112,7 @@ void tst_twocopies::clockOutIsNotOverwritten()
         QVERIFY(editor);
         editor->txtInput->setPlainText("from A");
         if (otherProcess) {
-            QCOMPARE(runOtherCopy({"clockout", m_path, "1", "2014-12-30 16:00:00", "from B"}), 0);
+            QCOMPARE(runOtherCopy({"clockout", fixtures::storeArgument(m_path), "1", "2014-12-30 16:00:00", "from B"}), 0);
         } else {
             clockItem item;
             item.isCanceled = false;
@@ -159,7 +159,7 @@ void tst_twocopies::staleWindowOpensNoSecondEntry()
     Copy a(m_path);
     QVERIFY(a.window->toolClockIn->isEnabled());
     if (otherProcess) {
-        QCOMPARE(runOtherCopy({"clockin", m_path, "1", "2014-12-30 07:55:00"}), 0);
+        QCOMPARE(runOtherCopy({"clockin", fixtures::storeArgument(m_path), "1", "2014-12-30 07:55:00"}), 0);
     } else {
         Copy b(m_path);
         m_clock->set(QDateTime(QDate(2014, 12, 30), QTime(7, 55, 0)));

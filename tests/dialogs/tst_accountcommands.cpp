@@ -71,7 +71,7 @@ void tst_accountcommands::init()
                    {m_bert, "2024-03-05 08:00:00"});
 
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
     m_window = std::make_unique<QWidget>();
     m_window->resize(600, 400);
     m_window->show();

@@ -96,11 +96,11 @@ void tst_changedialog::initTestCase()
 void tst_changedialog::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
     fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (5, 'Epsilon'), (2, 'Beta'), (3, 'Gamma')");
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
 }
 
 void tst_changedialog::cleanup()

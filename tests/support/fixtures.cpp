@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "app/quorvel.h"
+#include "data/dbconnection.h"
 #include "pgdialect.h"
 #include "teststore.h"
 
@@ -89,8 +90,23 @@ QString file(const QString &name)
     return QStringLiteral(QUORVEL_FIXTURE_DIR) + u'/' + name;
 }
 
+void useStore(DbConnection &db, const QString &path)
+{
+    if (onServer(path))
+        db.setServer(StoreAddress::configured());
+    else
+        db.setDatabaseFile(path);
+}
+
+QString storeArgument(const QString &path)
+{
+    return onServer(path) ? qEnvironmentVariable("QUORVEL_DATABASE") : path;
+}
+
 void buildFromScript(const QString &name, const QString &path)
 {
+    if (!onServer(path))
+        QDir().mkpath(QFileInfo(path).absolutePath());
     // The server's layout differs from the data file's, so it has scripts of its own.
     const QString script = onServer(path) ? QStringLiteral("pg/") + name : name;
     QFile scriptFile(file(script + QStringLiteral(".sql")));

@@ -3,11 +3,19 @@
 #include <QString>
 #include <QVariantList>
 
+class DbConnection;
+
 // Data files built from the SQL scripts in tests/fixtures, and direct access to a file's
 // rows for checks. In the run against the PostgreSQL server (testStore::postgres()), the
 // program's data file path stands for the current test database: scripts come from
 // fixtures/pg/ and statements are translated from SQLite's dialect (see pgdialect.h).
 namespace fixtures {
+
+// Points the program's connection at the store path stands for: the data file there, or in the
+// run against the server, the test's database on it.
+void useStore(DbConnection &db, const QString &path);
+// How another process is told that store: the path, or the server database's address.
+QString storeArgument(const QString &path);
 
 // Builds a database at path from the script fixtures/<name>.sql.
 void buildFromScript(const QString &name, const QString &path);

@@ -52,7 +52,7 @@ void tst_csvexport::initTestCase()
 void tst_csvexport::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + "/t.qvf";
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
 }
 
@@ -167,7 +167,7 @@ void tst_csvexport::windowExportsListAsShown()
     fixtures::exec(m_path, insert, {1, "2014-12-31 07:30:00", {}, {}, {}, {}});
 
     DbConnection db;
-    db.setDatabaseFile(m_path);
+    fixtures::useStore(db, m_path);
     frmTimestamp window(db);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.initiateUser(1);
@@ -208,7 +208,7 @@ void tst_csvexport::windowRefusesEmptyList()
 {
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna', '')");
     DbConnection db;
-    db.setDatabaseFile(m_path);
+    fixtures::useStore(db, m_path);
     frmTimestamp window(db);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.initiateUser(1);

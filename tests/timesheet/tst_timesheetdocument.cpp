@@ -63,10 +63,10 @@ void tst_timesheetdocument::initTestCase()
 void tst_timesheetdocument::init()
 {
     m_folder = std::make_unique<TempDataFolder>();
-    m_path = m_folder->home() + QStringLiteral("/t.qvf");
+    m_path = m_folder->dataFile();
     sheetdata::build(m_path);
     m_db = std::make_unique<DbConnection>();
-    m_db->setDatabaseFile(m_path);
+    fixtures::useStore(*m_db, m_path);
 }
 
 void tst_timesheetdocument::cleanup()
