@@ -173,6 +173,10 @@ void tst_teststore::statementsRunOnServer()
     QCOMPARE(fixtures::scalar(path, "SELECT group_concat(fullname, ';') FROM Employees WHERE id < 6"),
              QString("Anna;Bo"));
     QCOMPARE(fixtures::scalar(path, "SELECT id FROM Projects"), QString("<none>"));
+    fixtures::exec(path, "CREATE INDEX IF NOT EXISTS [Projects_name] ON [Projects] ([name])");
+    QCOMPARE(fixtures::rows(path, "SELECT type, name FROM sqlite_master WHERE tbl_name='Projects' ORDER BY name"),
+             QList<QStringList>({{"table", "Projects"}, {"index", "Projects_name"}}));
+    QCOMPARE(fixtures::scalar(path, "SELECT COUNT(*) FROM sqlite_master WHERE name='EntryHistory'"), QString("0"));
 }
 
 void tst_teststore::refusingTrigger_data()

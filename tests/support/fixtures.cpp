@@ -92,12 +92,12 @@ QString file(const QString &name)
 void buildFromScript(const QString &name, const QString &path)
 {
     // The server's layout differs from the data file's, so it has scripts of its own.
-    const QString script = onServer(path) ? QStringLiteral("pg/") + name : name;
-    QFile scriptFile(file(script + QStringLiteral(".sql")));
-    if (!scriptFile.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(script));
+    const QString scriptName = onServer(path) ? QStringLiteral("pg/") + name : name;
+    QFile script(file(scriptName + QStringLiteral(".sql")));
+    if (!script.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(scriptName));
     QString text;
-    for (const QString &line : QString::fromUtf8(scriptFile.readAll()).split(u'\n')) {
+    for (const QString &line : QString::fromUtf8(script.readAll()).split(u'\n')) {
         if (!line.startsWith(QLatin1String("--")))
             text += line + u'\n';
     }
