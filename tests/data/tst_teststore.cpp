@@ -6,8 +6,8 @@
 #include "support/tempdatafolder.h"
 #include "support/teststore.h"
 
+#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_teststore : public QObject {
@@ -91,21 +91,26 @@ void tst_teststore::fixtureMatchesDataFile_data()
 }
 
 // Every table reads the same, column by column, from the server as from the SQLite file of
-// the same fixture; any file other than the data file stays SQLite in this run.
+// the same fixture. Any path a test gives stands for the server's database, as the program's
+// connection does; an existing SQLite file is read as a file.
 void tst_teststore::fixtureMatchesDataFile()
 {
     QFETCH(QString, fixture);
     QFETCH(QStringList, tables);
     TempDataFolder f;
-    QTemporaryDir other;
-    const QString sqliteFile = other.filePath("copy.qvf");
-    fixtures::buildFromScript(fixture, f.dataFile());
-    fixtures::buildFromScript(fixture, sqliteFile);
+    const QString onServer = f.home() + "/t.qvf";
+    const QString sqliteFile = f.home() + "/copy.qvf";
+    fixtures::buildFromScript(fixture, onServer);
+    {
+        fixtures::SqliteFiles files;
+        fixtures::buildFromScript(fixture, sqliteFile);
+    }
+    QVERIFY(!QFile::exists(onServer));
     QVERIFY(QFile::exists(sqliteFile));
     QVERIFY(fixtures::rows(sqliteFile, "SELECT * FROM Settings").size() >= 1);
     for (const QString &table : tables) {
         const QString sql = "SELECT * FROM " + table + " ORDER BY 1";
-        QCOMPARE(fixtures::rows(f.dataFile(), sql), fixtures::rows(sqliteFile, sql));
+        QCOMPARE(fixtures::rows(onServer, sql), fixtures::rows(sqliteFile, sql));
     }
 }
 

@@ -1,12 +1,9 @@
 #include "fixtures.h"
 
-#include "app/quorvel.h"
 #include "pgdialect.h"
 #include "teststore.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,12 +16,19 @@
 namespace fixtures {
 namespace {
 
-// In the run against the server, the program's data file stands for the test's database there;
-// any other file (a backup, a copy) stays a SQLite file.
+int sqliteFilesScopes = 0;
+
+bool isSqliteFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// In the run against the server, the path a test gives stands for the test's database there,
+// as the program's connection does; a SQLite file that exists is a copy to look into.
 bool onServer(const QString &path)
 {
-    const auto absolute = [](const QString &p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
-    return testStore::postgres() && absolute(path) == absolute(Quorvel::dataFilePath());
+    return testStore::postgres() && sqliteFilesScopes == 0 && !isSqliteFile(path);
 }
 
 QString serverDatabase()
@@ -83,6 +87,16 @@ void advanceIdSequence(QSqlDatabase &db, const QString &table)
 }
 
 } // namespace
+
+SqliteFiles::SqliteFiles()
+{
+    ++sqliteFilesScopes;
+}
+
+SqliteFiles::~SqliteFiles()
+{
+    --sqliteFilesScopes;
+}
 
 QString file(const QString &name)
 {
