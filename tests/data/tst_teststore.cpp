@@ -6,8 +6,8 @@
 #include "support/tempdatafolder.h"
 #include "support/teststore.h"
 
+#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_teststore : public QObject {
@@ -91,21 +91,26 @@ void tst_teststore::fixtureMatchesDataFile_data()
 }
 
 // Every table reads the same, column by column, from the server as from the SQLite file of
-// the same fixture; any file other than the data file stays SQLite in this run.
+// the same fixture. Any path a test gives stands for the server's database, as the program's
+// connection does; an existing SQLite file is read as a file.
 void tst_teststore::fixtureMatchesDataFile()
 {
     QFETCH(QString, fixture);
     QFETCH(QStringList, tables);
     TempDataFolder f;
-    QTemporaryDir other;
-    const QString sqliteFile = other.filePath("copy.qvf");
-    fixtures::buildFromScript(fixture, f.dataFile());
-    fixtures::buildFromScript(fixture, sqliteFile);
+    const QString onServer = f.home() + "/t.qvf";
+    const QString sqliteFile = f.home() + "/copy.qvf";
+    fixtures::buildFromScript(fixture, onServer);
+    {
+        fixtures::SqliteFiles files;
+        fixtures::buildFromScript(fixture, sqliteFile);
+    }
+    QVERIFY(!QFile::exists(onServer));
     QVERIFY(QFile::exists(sqliteFile));
     QVERIFY(fixtures::rows(sqliteFile, "SELECT * FROM Settings").size() >= 1);
     for (const QString &table : tables) {
         const QString sql = "SELECT * FROM " + table + " ORDER BY 1";
-        QCOMPARE(fixtures::rows(f.dataFile(), sql), fixtures::rows(sqliteFile, sql));
+        QCOMPARE(fixtures::rows(onServer, sql), fixtures::rows(sqliteFile, sql));
     }
 }
 
@@ -173,6 +178,10 @@ void tst_teststore::statementsRunOnServer()
     QCOMPARE(fixtures::scalar(path, "SELECT group_concat(fullname, ';') FROM Employees WHERE id < 6"),
              QString("Anna;Bo"));
     QCOMPARE(fixtures::scalar(path, "SELECT id FROM Projects"), QString("<none>"));
+    fixtures::exec(path, "CREATE INDEX IF NOT EXISTS [Projects_name] ON [Projects] ([name])");
+    QCOMPARE(fixtures::rows(path, "SELECT type, name FROM sqlite_master WHERE tbl_name='Projects' ORDER BY name"),
+             QList<QStringList>({{"table", "Projects"}, {"index", "Projects_name"}}));
+    QCOMPARE(fixtures::scalar(path, "SELECT COUNT(*) FROM sqlite_master WHERE name='EntryHistory'"), QString("0"));
 }
 
 void tst_teststore::refusingTrigger_data()

@@ -1,13 +1,10 @@
 #include "fixtures.h"
 
-#include "app/quorvel.h"
 #include "data/dbconnection.h"
 #include "pgdialect.h"
 #include "teststore.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,12 +17,19 @@
 namespace fixtures {
 namespace {
 
-// In the run against the server, the program's data file stands for the test's database there;
-// any other file (a backup, a copy) stays a SQLite file.
+int sqliteFilesScopes = 0;
+
+bool isSqliteFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// In the run against the server, the path a test gives stands for the test's database there,
+// as the program's connection does; a SQLite file that exists is a copy to look into.
 bool onServer(const QString &path)
 {
-    const auto absolute = [](const QString &p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
-    return testStore::postgres() && absolute(path) == absolute(Quorvel::dataFilePath());
+    return testStore::postgres() && sqliteFilesScopes == 0 && !isSqliteFile(path);
 }
 
 QString serverDatabase()
@@ -85,6 +89,16 @@ void advanceIdSequence(QSqlDatabase &db, const QString &table)
 
 } // namespace
 
+SqliteFiles::SqliteFiles()
+{
+    ++sqliteFilesScopes;
+}
+
+SqliteFiles::~SqliteFiles()
+{
+    --sqliteFilesScopes;
+}
+
 QString file(const QString &name)
 {
     return QStringLiteral(QUORVEL_FIXTURE_DIR) + u'/' + name;
@@ -108,12 +122,12 @@ void buildFromScript(const QString &name, const QString &path)
     if (!onServer(path))
         QDir().mkpath(QFileInfo(path).absolutePath());
     // The server's layout differs from the data file's, so it has scripts of its own.
-    const QString script = onServer(path) ? QStringLiteral("pg/") + name : name;
-    QFile scriptFile(file(script + QStringLiteral(".sql")));
-    if (!scriptFile.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(script));
+    const QString scriptName = onServer(path) ? QStringLiteral("pg/") + name : name;
+    QFile script(file(scriptName + QStringLiteral(".sql")));
+    if (!script.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(scriptName));
     QString text;
-    for (const QString &line : QString::fromUtf8(scriptFile.readAll()).split(u'\n')) {
+    for (const QString &line : QString::fromUtf8(script.readAll()).split(u'\n')) {
         if (!line.startsWith(QLatin1String("--")))
             text += line + u'\n';
     }

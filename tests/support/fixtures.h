@@ -6,10 +6,21 @@
 class DbConnection;
 
 // Data files built from the SQL scripts in tests/fixtures, and direct access to a file's
-// rows for checks. In the run against the PostgreSQL server (testStore::postgres()), the
-// program's data file path stands for the current test database: scripts come from
-// fixtures/pg/ and statements are translated from SQLite's dialect (see pgdialect.h).
+// rows for checks. In the run against the PostgreSQL server (testStore::postgres()), a path
+// stands for the current test database: scripts come from fixtures/pg/ and statements are
+// translated from SQLite's dialect (see pgdialect.h). Only an existing SQLite file (a backup
+// the program wrote, say) is still read as a file, and every path while a SqliteFiles lives.
 namespace fixtures {
+
+// Makes the helpers act on SQLite files for as long as it lives, also in the run against the
+// server: for a data file a test builds on purpose, to move its data onto the server, say.
+class SqliteFiles {
+public:
+    SqliteFiles();
+    ~SqliteFiles();
+    SqliteFiles(const SqliteFiles &) = delete;
+    SqliteFiles &operator=(const SqliteFiles &) = delete;
+};
 
 // Points the program's connection at the store path stands for: the data file there, or in the
 // run against the server, the test's database on it.

@@ -108,6 +108,16 @@ bool startsWithWords(const QString &sql, qsizetype i, const QStringList &words)
     return true;
 }
 
+// The tables and indexes of the database, as SQLite lists them for a look at the layout; the
+// server's primary key indexes have no counterpart there, and the statements are not kept.
+const QString schemaListing = QStringLiteral(
+    "(SELECT CASE c.relkind WHEN 'i' THEN 'index' ELSE 'table' END AS type, c.relname::text AS name, "
+    "COALESCE(t.relname, c.relname)::text AS tbl_name, CAST(NULL AS TEXT) AS sql "
+    "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "LEFT JOIN pg_index x ON x.indexrelid = c.oid LEFT JOIN pg_class t ON t.oid = x.indrelid "
+    "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'i') AND NOT COALESCE(x.indisprimary, false)) "
+    "AS sqlite_master");
+
 // SQLite's refusing trigger, as the fault tests write it, becomes a trigger function and a row
 // trigger raising an integrity violation (class 23, what a refused constraint raises there).
 QString refusingTrigger(const QString &sql)
@@ -188,6 +198,8 @@ QString fromSqlite(const QString &sql)
                 const QStringList args = callArguments(sql, next, end);
                 const QString separator = args.size() > 1 ? fromSqlite(args[1]).trimmed() : QStringLiteral("','");
                 out += QStringLiteral("string_agg(CAST(%1 AS TEXT), %2)").arg(fromSqlite(args[0]).trimmed(), separator);
+            } else if (word.compare(QLatin1String("sqlite_master"), Qt::CaseInsensitive) == 0) {
+                out += schemaListing;
             } else if (word.compare(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive) == 0) {
                 // BIGSERIAL already numbers the rows.
                 while (out.endsWith(u' '))

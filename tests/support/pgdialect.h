@@ -14,7 +14,9 @@
 // - CREATE TRIGGER name BEFORE|AFTER INSERT|UPDATE|DELETE ON Table BEGIN SELECT RAISE(ABORT,
 //   'text'); END becomes a row trigger raising SQLSTATE 23000 with that text (SQLite reports
 //   its refusal as a constraint failure); DROP TRIGGER name drops it again.
-// Anything else SQLite-only (PRAGMA, sqlite_master, typeof) is left alone and fails loudly.
+// - sqlite_master lists the tables and indexes (type, name, tbl_name; sql is NULL), without
+//   the primary key indexes SQLite does not list.
+// Anything else SQLite-only (PRAGMA, typeof, rootpage) is left alone and fails loudly.
 namespace pgDialect {
 
 QString fromSqlite(const QString &sql);
