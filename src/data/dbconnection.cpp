@@ -3,6 +3,7 @@
 #include "sqlstate.h"
 
 #include <QAtomicInt>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
@@ -262,6 +263,12 @@ void DbConnection::noteError(const QSqlError &error)
     m_error.isSet = true;
     m_error.message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (isServer()) {
+        // The server's first line says what failed; its severity word and context add nothing.
+        QString text = m_error.message.section(u'\n', 0, 0).trimmed();
+        static const QRegularExpression severity(QStringLiteral("^(ERROR|FATAL|PANIC):\\s+"));
+        text.remove(severity);
+        if (!text.isEmpty())
+            m_error.message = text;
         const QString state = error.nativeErrorCode();
         m_error.code = sqlState::sqliteCode(state);
         if (sqlState::connectionLost(state))

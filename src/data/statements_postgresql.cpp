@@ -65,7 +65,7 @@ Statements make()
     s.employeeById = text("SELECT * FROM \"Employees\" WHERE id='%1'");
     s.employeeUpdate = text("UPDATE \"Employees\" SET fullname=?, ssn=? WHERE id='%1'");
     s.employeeDelete = text("DELETE FROM \"Employees\" WHERE id='%1'");
-    s.employeeEntriesDelete = text("DELETE FROM \"TimeTracking\" WHERE emp_id='%1' ORDER BY id");
+    s.employeeEntriesDelete = text("DELETE FROM \"TimeTracking\" WHERE emp_id='%1'");
     s.employeeNames = text("SELECT fullname, id FROM \"Employees\" ORDER BY fullname COLLATE \"C\"");
     s.loginPassword = text("SELECT password FROM \"Employees\" WHERE id='%1'");
     s.employeeName = text("SELECT fullname FROM \"Employees\" WHERE id='%1'");

@@ -153,7 +153,7 @@ void tst_frmsettings::preferencesTwiceGivesOneWindowAndOnePrompt()
 
 void tst_frmsettings::newDataFileShowsItsSettings()
 {
-    QFile::remove(m_f.path());
+    fixtures::emptyStore(m_f.path());
     {
         ModalDriver driver;
         driver.expectMessage("New Quorvel File created successfully!", "OK");

@@ -9,6 +9,7 @@
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -178,7 +179,14 @@ void tst_userspage::addStoresAsTyped()
     m_page->txtSSN->setText(ssn);
     m_page->btnAdd->click();
 
-    const auto rows = fixtures::rows(m_path, "SELECT fullname, ssn, typeof(ssn), password FROM Employees ORDER BY id");
+    // The server's column is text: a number stays as typed, leading zero and all.
+    const bool server = testStore::postgres();
+    if (server) {
+        storedSsn = ssn;
+        ssnType = "text";
+    }
+    const auto rows = fixtures::rows(m_path, server ? "SELECT fullname, ssn, pg_typeof(ssn)::text, password FROM Employees ORDER BY id"
+                                                    : "SELECT fullname, ssn, typeof(ssn), password FROM Employees ORDER BY id");
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(1), QStringList({name, storedSsn, ssnType, cmnFunc::GenerateHash("")}));
     QCOMPARE(listColumn(1), QStringList({"Anna", name}));

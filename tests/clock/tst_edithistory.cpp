@@ -16,6 +16,7 @@
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,9 +35,10 @@ const QString historyColumns =
     "SELECT entry_id, emp_id, emp_name, changed_at, changed_by, action, old_clock_in, old_clock_out, old_break, "
     "old_desc, old_projects, new_clock_in, new_clock_out, new_break, new_desc, new_projects FROM EntryHistory "
     "ORDER BY id";
-const QString everything = "SELECT 'E', id, fullname, password, ssn, '', '' FROM Employees UNION ALL "
-                           "SELECT 'T', id, emp_id, clock_in, clock_out, break, desc || '|' || projects "
-                           "FROM TimeTracking ORDER BY 1, 2";
+// Every column as text, which both stores can put under one another.
+const QString everything = "SELECT 'E', id, fullname, password, CAST(ssn AS TEXT), '', '' FROM Employees UNION ALL "
+                           "SELECT 'T', id, CAST(emp_id AS TEXT), clock_in, clock_out, CAST(break AS TEXT), "
+                           "desc || '|' || projects FROM TimeTracking ORDER BY 1, 2";
 } // namespace
 
 class tst_edithistory : public QObject {
@@ -78,7 +80,7 @@ void tst_edithistory::init()
     m_folder = std::make_unique<TempDataFolder>();
     m_path = m_folder->dataFile();
     fixtures::buildFromScript("current", m_path);
-    for (const QString &statement : statementsFor(Dialect::SQLite).createHistory)
+    for (const QString &statement : statementsFor(testStore::postgres() ? Dialect::PostgreSQL : Dialect::SQLite).createHistory)
         fixtures::exec(m_path, statement);
     fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), "
                            "(2, 'Bert Cole', '')");

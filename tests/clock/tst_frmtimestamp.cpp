@@ -9,7 +9,9 @@
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -393,6 +395,9 @@ void tst_frmtimestamp::storedValuesOfEveryKind_data()
 void tst_frmtimestamp::storedValuesOfEveryKind()
 {
     QFETCH(QVariant, breakMinutes);
+    if (testStore::postgres() && breakMinutes.isValid() && breakMinutes.typeId() != QMetaType::Int
+        && !breakMinutes.toString().contains(QRegularExpression("^\\d+$")))
+        QSKIP("the server's break column holds whole numbers only");
     QFETCH(QVariant, desc);
     QFETCH(QString, breakCell);
     QFETCH(QString, descCell);
@@ -453,6 +458,8 @@ void tst_frmtimestamp::rowsAreReadThroughSqliteDirectly()
 {
     // The program links the same SQLite library as Qt's driver here, so the list must not fall
     // back to the slower reading.
+    if (testStore::postgres())
+        QSKIP("a data file's reading");
     addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "x");
     auto rows = EntryRows::select(*m_db, "SELECT * FROM 'TimeTracking' WHERE emp_id='1'");
     QVERIFY(rows.has_value());

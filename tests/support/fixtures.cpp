@@ -117,6 +117,21 @@ QString storeArgument(const QString &path)
     return onServer(path) ? qEnvironmentVariable("QUORVEL_DATABASE") : path;
 }
 
+void emptyStore(const QString &path)
+{
+    if (!onServer(path)) {
+        QFile::remove(path);
+        return;
+    }
+    withDatabase(path, [](QSqlDatabase &db) {
+        for (const char *sql : {"DROP SCHEMA public CASCADE", "CREATE SCHEMA public"}) {
+            QSqlQuery q(db);
+            if (!q.exec(QString::fromLatin1(sql)))
+                qFatal("%s: %s", sql, qPrintable(q.lastError().text()));
+        }
+    });
+}
+
 void buildFromScript(const QString &name, const QString &path)
 {
     if (!onServer(path))

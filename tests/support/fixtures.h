@@ -28,6 +28,9 @@ void useStore(DbConnection &db, const QString &path);
 // How another process is told that store: the path, or the server database's address.
 QString storeArgument(const QString &path);
 
+// Leaves the store empty, as before a first start: no file, or a server database without tables.
+void emptyStore(const QString &path);
+
 // Builds a database at path from the script fixtures/<name>.sql.
 void buildFromScript(const QString &name, const QString &path);
 // The path of a fixture file as it stands in the source tree.
