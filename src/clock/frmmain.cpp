@@ -176,7 +176,7 @@ void frmMain::lstEmployee_Change()
 void frmMain::btnLogin_Action()
 {
     const QList<QTreeWidgetItem *> selected = lstEmployee->selectedItems();
-    if (selected.isEmpty() || !m_db.openOrCreate())
+    if (selected.isEmpty() || !ui::storeReady(m_db, this))
         return;
     const QString id = selected.first()->text(IdColumn);
 

@@ -215,7 +215,7 @@ void frmTimestamp::showTotals(qint64 totalSteps, qint64 totalBreakSteps, int rou
 
 void frmTimestamp::userClockIn()
 {
-    if (!m_db.openOrCreate())
+    if (!ui::storeReady(m_db, this))
         return;
     const entryStore::Written written = entryStore::clockIn(m_db, userID, getFullTime(true));
     if (written.error.isSet) {
@@ -236,7 +236,7 @@ void frmTimestamp::userClockIn()
 
 void frmTimestamp::userClockOut()
 {
-    if (!m_db.openOrCreate())
+    if (!ui::storeReady(m_db, this))
         return;
     const auto entry = entryStore::entryToClose(m_db, newestID);
     if (!entry) {
@@ -275,7 +275,7 @@ void frmTimestamp::userClockOut()
 
 void frmTimestamp::lstTimeTracking_DoubleClick()
 {
-    if (!m_db.openOrCreate())
+    if (!ui::storeReady(m_db, this))
         return;
     const QModelIndexList selected = lstTimeTracking->selectionModel()->selectedRows();
     if (selected.isEmpty())

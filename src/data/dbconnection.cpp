@@ -1,5 +1,6 @@
 #include "dbconnection.h"
 
+#include "dbfault.h"
 #include "sqlstate.h"
 
 #include <QAtomicInt>
@@ -71,6 +72,8 @@ void DbConnection::setServer(const StoreAddress &address)
         QSqlDatabase::removeDatabase(m_connectionName);
     m_server = address;
     m_lost = false;
+    if (address.server)
+        dbFault::setServerWording(true);
 }
 
 QSqlDatabase DbConnection::database()
@@ -161,12 +164,19 @@ bool DbConnection::run(QSqlQuery &query, const QString &sql, const QVariantList 
 void DbConnection::execute(const QString &sql, const QVariantList &values)
 {
     m_rowsAffected = 0;
-    if (!openOrCreate())
-        return;
-    // A write whose connection broke is reported, not repeated: it may have been committed.
-    QSqlQuery query(database());
-    if (run(query, sql, values))
-        m_rowsAffected = query.numRowsAffected();
+    for (int attempt = 0;; ++attempt) {
+        if (!openOrCreate())
+            return;
+        QSqlQuery query(database());
+        if (run(query, sql, values)) {
+            m_rowsAffected = query.numRowsAffected();
+            return;
+        }
+        // Beginning a transaction changes nothing, so it is asked once more on a new connection.
+        // A write whose connection broke is reported instead: it may have been committed.
+        if (!m_lost || m_inTransaction || attempt > 0 || sql != statements().begin)
+            return;
+    }
 }
 
 std::optional<DbResult> DbConnection::select(const QString &sql, const QVariantList &values)

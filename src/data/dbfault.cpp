@@ -31,9 +31,46 @@ Kind classify(int code)
     }
 }
 
+namespace {
+bool serverWording = false;
+
+QString serverCause(Kind kind)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("dbFault", text); };
+    switch (kind) {
+    case Kind::Busy:
+        return tr("Another terminal is changing the same data. Nothing was saved; try again in a moment.");
+    case Kind::Damaged:
+        return tr("The database server reports damaged data. Nothing was saved. Tell whoever looks "
+                  "after the server.");
+    case Kind::DiskFull:
+        return tr("The database server's disk is full. Nothing was saved.");
+    case Kind::ReadOnly:
+        return tr("The database server accepts no changes at the moment, so nothing was saved.");
+    case Kind::NoAccess:
+        return tr("The database server cannot be reached, or refused Quorvel. Nothing was saved. "
+                  "Check the network and the server, then try again.");
+    case Kind::InputOutput:
+        return tr("The database server could not read or write its disk. Nothing was saved.");
+    case Kind::NotADatabase:
+    case Kind::None:
+    case Kind::Other:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+void setServerWording(bool server)
+{
+    serverWording = server;
+}
+
 QString cause(int code)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("dbFault", text); };
+    if (serverWording)
+        return serverCause(classify(code));
     switch (classify(code)) {
     case Kind::Busy:
         return tr("Another program is using the data file. Nothing was saved; try again in a moment.");

@@ -20,5 +20,8 @@ enum class Kind {
 Kind classify(int code);
 // The cause in plain words; empty for codes without a cause worth explaining.
 QString cause(int code);
+// Whether the causes speak of a database server rather than the data file; a terminal uses
+// one store for its whole run.
+void setServerWording(bool server);
 
 } // namespace dbFault

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "data/dbconnection.h"
 #include "data/dbfault.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,15 @@ void dbErrorMsg(int code, QWidget *parent)
     // The number alone means nothing to most people; a known cause is said in words below it.
     cmnFunc::simpleMsg(dbErrorText(code), dbFault::cause(code), QCoreApplication::translate("ui", "OK"),
                        parent);
+}
+
+bool storeReady(DbConnection &db, QWidget *parent)
+{
+    if (db.openOrCreate())
+        return true;
+    if (db.isServer() && !db.isRefused() && db.error().isSet)
+        dbErrorMsg(db.error().code, parent);
+    return false;
 }
 
 QString dbErrorDetail(int code)

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class DbConnection;
 class QWidget;
 
 namespace cmnFunc {
@@ -19,6 +20,9 @@ QString dbErrorText(int code);
 void dbErrorMsg(int code, QWidget *parent);
 // dbErrorText followed by the cause in words, for explanations under a message of their own.
 QString dbErrorDetail(int code);
+// Whether the store can be used now. A server that cannot be reached is reported within the
+// parent window; a data file refused at start stays silent, as everything does then.
+bool storeReady(DbConnection &db, QWidget *parent);
 // The application-modal alert with a text and OK.
 void messageBox(const QString &text);
 // A message dialog within the parent window; returns the caption of the button pressed.

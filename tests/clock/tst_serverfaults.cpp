@@ -1,0 +1,137 @@
+// A terminal whose server goes away: at start it offers Retry and Quit; while working it
+// connects once more by itself, reports a write that did not happen and stays usable.
+#include "app/quorvel.h"
+#include "clock/frmtimestamp.h"
+
+#include "support/fixedclock.h"
+#include "support/fixtures.h"
+#include "support/modaldriver.h"
+#include "support/tempdatafolder.h"
+#include "support/teststore.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+
+class tst_serverfaults : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void serverDownAtStart_data();
+    void serverDownAtStart();
+    void restartedServerIsReconnected();
+    void writeWhileServerIsDownIsReported();
+
+private:
+    // Each test has a server of its own, so stopping it disturbs no other test.
+    std::unique_ptr<testStore::PrivateServer> m_server;
+    std::unique_ptr<TempDataFolder> m_folder;
+    std::unique_ptr<FixedClock> m_clock;
+    QString m_path;
+};
+
+namespace {
+const QString entries = QStringLiteral("SELECT emp_id, clock_in, clock_out FROM TimeTracking ORDER BY id");
+} // namespace
+
+void tst_serverfaults::init()
+{
+    m_server = std::make_unique<testStore::PrivateServer>();
+    m_folder = std::make_unique<TempDataFolder>();
+    m_path = m_folder->dataFile();
+    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2014, 12, 30), QTime(8, 0, 5)));
+}
+
+void tst_serverfaults::cleanup()
+{
+    m_clock.reset();
+    if (m_server)
+        m_server->resume();
+    m_folder.reset();
+    m_server.reset();
+}
+
+void tst_serverfaults::serverDownAtStart_data()
+{
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("retry once the server is back") << true;
+    QTest::newRow("quit") << false;
+}
+
+void tst_serverfaults::serverDownAtStart()
+{
+    QFETCH(bool, retry);
+    QVERIFY(m_server->halt());
+    ModalDriver driver;
+    testStore::PrivateServer *server = m_server.get();
+    driver.expect([&, server](QWidget *w) {
+        QVERIFY(ModalDriver::textOf(w).contains("cannot be reached"));
+        if (retry)
+            QVERIFY(server->resume());
+        QVERIFY(ModalDriver::press(w, retry ? "Retry" : "Quit"));
+    });
+    if (retry) {
+        driver.expectMessage("New Quorvel File created successfully!", "OK");
+        driver.expectMessage("Database updated to newest version.", "OK");
+    }
+    Quorvel app;
+    QCOMPARE(app.open(), retry);
+    QUORVEL_VERIFY_DRIVER(driver);
+    if (retry)
+        QCOMPARE(fixtures::scalar(m_path, "SELECT value FROM Settings WHERE setting='dbVersion'"), QString("2"));
+    else
+        QVERIFY(!app.quorvelDB.openOrCreate());
+}
+
+void tst_serverfaults::restartedServerIsReconnected()
+{
+    fixtures::buildFromScript("current", m_path);
+    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
+    DbConnection db;
+    fixtures::useStore(db, m_path);
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(1);
+
+    // The window's connection dies with the server; the next command connects anew.
+    QVERIFY(m_server->halt());
+    QVERIFY(m_server->resume());
+    ModalDriver driver;
+    window.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
+    QVERIFY(window.toolClockOut->isEnabled());
+}
+
+void tst_serverfaults::writeWhileServerIsDownIsReported()
+{
+    fixtures::buildFromScript("current", m_path);
+    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
+    DbConnection db;
+    fixtures::useStore(db, m_path);
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(1);
+
+    QVERIFY(m_server->halt());
+    {
+        ModalDriver driver;
+        driver.expectMessage("Database Error: 14", "OK");
+        window.toolClockIn->trigger();
+        QUORVEL_VERIFY_DRIVER(driver);
+    }
+    QVERIFY(window.toolClockIn->isEnabled());
+
+    // Nothing half-written, and the same command works once the server is back.
+    QVERIFY(m_server->resume());
+    QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>());
+    ModalDriver driver;
+    window.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
+}
+
+QTEST_MAIN(tst_serverfaults)
+#include "tst_serverfaults.moc"
