@@ -4,6 +4,11 @@
 //   quorvel_testhelper create <n>              open step; killed at SQLite's n-th statement
 //   quorvel_testhelper clockin <file> <id> <moment>
 //   quorvel_testhelper clockout <file> <id> <moment> <comment>
+//   quorvel_testhelper race <file> <id> <moment> <in|out> <comment>
+//                                              as clockin or clockout, but prints "ready" once
+//                                              the window stands and waits for a line on stdin
+//
+// <file> may also be the address of a PostgreSQL database (postgresql://...).
 //   quorvel_testhelper clockloop <file> <id> <moment> <seed>
 //                                              clocks in and out until killed (see below)
 //
@@ -67,20 +72,40 @@ int create(const QStringList &args)
     return finish(driver);
 }
 
+void useStore(DbConnection &db, const QString &store)
+{
+    if (store.startsWith(QLatin1String("postgres")))
+        db.setServer(StoreAddress::parse(store));
+    else
+        db.setDatabaseFile(store);
+}
+
 int clock(const QStringList &args)
 {
+    const bool race = args.value(1) == QLatin1String("race");
     DbConnection db;
-    db.setDatabaseFile(args.value(2));
+    useStore(db, args.value(2));
     FixedClock clock(QDateTime::fromString(args.value(4), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     frmTimestamp window(db);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.initiateUser(args.value(3).toInt());
     ModalDriver driver;
-    if (args.value(1) == QLatin1String("clockin")) {
-        window.toolClockIn->trigger();
-        return finish(driver);
+    if (race) {
+        // Both copies stand ready before either writes; the test releases them together.
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 1;
     }
-    const QString comment = args.value(5);
+    if (args.value(1) == QLatin1String("clockin") || (race && args.value(5) == QLatin1String("in"))) {
+        // The copy that comes second is told it is already clocked in.
+        if (race)
+            driver.expect([](QWidget *w) { w->close(); });
+        window.toolClockIn->trigger();
+        return race ? 0 : finish(driver);
+    }
+    const QString comment = args.value(race ? 6 : 5);
     driver.expect([comment](QWidget *w) {
         auto *editor = qobject_cast<changeDialog *>(w);
         if (!editor) {
@@ -90,8 +115,11 @@ int clock(const QStringList &args)
         editor->txtInput->setPlainText(comment);
         editor->btnOK->click();
     });
+    // The copy that comes second learns that the entry was closed meanwhile.
+    if (race)
+        driver.expect([](QWidget *w) { w->close(); });
     window.toolClockOut->trigger();
-    return finish(driver);
+    return race ? 0 : finish(driver);
 }
 // Clocks employee <id> in and out, a minute apart, until killed, printing "in <moment>" or
 // "out <moment>" (flushed) once each write has returned and the window shows it. The seed
@@ -107,7 +135,7 @@ int clockLoop(const QStringList &args)
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
     }
     DbConnection db;
-    db.setDatabaseFile(args.value(2));
+    useStore(db, args.value(2));
     FixedClock clock(QDateTime::fromString(args.value(4), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     frmTimestamp window(db);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -155,7 +183,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == QLatin1String("create"))
         return create(args);
-    if (args.value(1) == QLatin1String("clockin") || args.value(1) == QLatin1String("clockout"))
+    if (args.value(1) == QLatin1String("clockin") || args.value(1) == QLatin1String("clockout")
+        || args.value(1) == QLatin1String("race"))
         return clock(args);
     if (args.value(1) == QLatin1String("clockloop"))
         return clockLoop(args);

@@ -4,7 +4,9 @@
 #include <QVariantList>
 
 // Data files built from the SQL scripts in tests/fixtures, and direct access to a file's
-// rows for checks.
+// rows for checks. In the run against the PostgreSQL server (testStore::postgres()), the
+// program's data file path stands for the current test database: scripts come from
+// fixtures/pg/ and statements are translated from SQLite's dialect (see pgdialect.h).
 namespace fixtures {
 
 // Builds a database at path from the script fixtures/<name>.sql.

@@ -1,5 +1,7 @@
 #include "tempdatafolder.h"
 
+#include "teststore.h"
+
 #include "app/quorvel.h"
 
 TempDataFolder::TempDataFolder()
@@ -8,10 +10,19 @@ TempDataFolder::TempDataFolder()
     set("HOME", m_dir.path());
     set("XDG_CONFIG_HOME", m_dir.path() + QStringLiteral("/.config"));
     set("XDG_CACHE_HOME", m_dir.path() + QStringLiteral("/.cache"));
+    if (testStore::postgres()) {
+        m_database = testStore::createDatabase();
+        set("QUORVEL_DATABASE", testStore::address(m_database));
+    } else {
+        save("QUORVEL_DATABASE");
+        qunsetenv("QUORVEL_DATABASE");
+    }
 }
 
 TempDataFolder::~TempDataFolder()
 {
+    if (!m_database.isEmpty())
+        testStore::dropDatabase(m_database);
     for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
         if (it->wasSet)
             qputenv(it->name, it->value);
@@ -20,9 +31,14 @@ TempDataFolder::~TempDataFolder()
     }
 }
 
-void TempDataFolder::set(const char *name, const QString &value)
+void TempDataFolder::save(const char *name)
 {
     m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+}
+
+void TempDataFolder::set(const char *name, const QString &value)
+{
+    save(name);
     qputenv(name, value.toLocal8Bit());
 }
 
