@@ -161,26 +161,26 @@ QString prepareTarget(DbConnection &db, const Store &to)
         const QString problem = copyTables::checkColumns(db, table, &present);
         if (!problem.isEmpty())
             return notEmpty + QStringLiteral(": ") + problem;
-        if (!present) {
-            if (table.required)
-                return notEmpty + QStringLiteral(": ") + tr("it holds tables of another layout");
-            continue;
-        }
-        own << table.name;
-        if (table.name == QLatin1String("Settings"))
-            continue;
-        auto any = db.select(sql.copyAnyRow.arg(table.name));
-        if (!any)
-            return storeError(db);
-        if (!any->eof())
-            return notEmpty + QStringLiteral(": ") + tr("the table %1 holds rows").arg(table.name);
+        if (present)
+            own << table.name;
+        else if (table.required)
+            return notEmpty + QStringLiteral(": ") + tr("it holds tables of another layout");
     }
     for (const QString &table : std::as_const(tables)) {
         if (!own.contains(table, Qt::CaseInsensitive))
             return notEmpty + QStringLiteral(": ") + tr("it holds the table %1").arg(table);
     }
     if (cmnFunc::getDbVersion(db) != schema::currentRevision)
-        return notEmpty + QStringLiteral(": ") + tr("it holds an older layout");
+        return notEmpty + QStringLiteral(": ") + tr("its layout revision is not \"%1\"").arg(schema::currentRevision);
+    for (const QString &table : std::as_const(own)) {
+        if (table == QLatin1String("Settings"))
+            continue;
+        auto any = db.select(sql.copyAnyRow.arg(table));
+        if (!any)
+            return storeError(db);
+        if (!any->eof())
+            return notEmpty + QStringLiteral(": ") + tr("the table %1 holds rows").arg(table);
+    }
     db.execute(sql.createEmpIdIndex);
     for (const QString &statement : sql.createHistory)
         db.execute(statement);

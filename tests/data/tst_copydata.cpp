@@ -2,16 +2,20 @@
 // repeat earlier ones, and a target that is not empty (or a source that is not ready) is
 // refused with nothing written.
 #include "app/commandline.h"
+#include "app/quorvel.h"
 #include "data/copydata.h"
+#include "data/dbconnection.h"
 #include "data/statements.h"
 
 #include "support/fixtures.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -61,6 +65,20 @@ void buildSource(const QString &path)
                          "'2024-03-03 08:00:00', NULL, NULL, 15)");
 }
 
+// The tables of a server database; empty for one without any.
+QStringList serverTables(const QString &database)
+{
+    QStringList names;
+    testStore::withDatabase(database, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                       "ORDER BY table_name"));
+        while (q.next())
+            names << q.value(0).toString();
+    });
+    return names;
+}
+
 QStringList leftovers(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -68,10 +86,23 @@ QStringList leftovers(const QString &folder)
 
 } // namespace
 
+// The data file's cases run in the data file's run, the server's in the server's.
+#define FILE_RUN_ONLY() \
+    if (testStore::postgres()) \
+        QSKIP("a case of the data file")
+#define SERVER_RUN_ONLY() \
+    if (!testStore::postgres()) \
+        QSKIP("a case of the server")
+
 class tst_copydata : public QObject {
     Q_OBJECT
 private slots:
     void fileToFileKeepsEveryRowAndId();
+    void fileToServerAndBackIsEqual();
+    void serverIdsContinueAfterTheCopy();
+    void serverTargets_data();
+    void serverTargets();
+    void valueTheServerRefuses();
     void laterIdsFollowTheLargestEverUsed();
     void refusals_data();
     void refusals();
@@ -81,6 +112,7 @@ private slots:
 
 void tst_copydata::fileToFileKeepsEveryRowAndId()
 {
+    FILE_RUN_ONLY();
     TempDataFolder home;
     const QString source = home.home() + "/source.qvf";
     const QString target = home.home() + "/copy/target.qvf";
@@ -108,6 +140,7 @@ void tst_copydata::fileToFileKeepsEveryRowAndId()
 
 void tst_copydata::laterIdsFollowTheLargestEverUsed()
 {
+    FILE_RUN_ONLY();
     TempDataFolder home;
     const QString source = home.home() + "/source.qvf";
     const QString target = home.home() + "/target.qvf";
@@ -151,6 +184,7 @@ void tst_copydata::refusals()
     QFETCH(QString, target);
     QFETCH(QString, expected);
     QFETCH(QString, secret);
+    FILE_RUN_ONLY();
     TempDataFolder home;
     const QString folder = home.home() + "/office";
     QVERIFY(QDir().mkpath(folder));
@@ -185,7 +219,9 @@ void tst_copydata::commandRunsWithoutAnyWindow()
 {
     TempDataFolder home;
     const QString source = home.home() + "/source.qvf";
-    const QString target = home.home() + "/target.qvf";
+    // Onto the server in its run.
+    const QString target = testStore::postgres() ? testStore::address(home.database()) : home.home() + "/target.qvf";
+    const QString copy = home.home() + "/copy.qvf";
     buildSource(source);
     QProcess quorvel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -199,13 +235,142 @@ void tst_copydata::commandRunsWithoutAnyWindow()
     QCOMPARE(quorvel.exitCode(), 0);
     QVERIFY2(out.contains("Verified"), qPrintable(out));
     QVERIFY2(out.contains(QRegularExpression("TimeTracking +3 rows +SHA-256 [0-9a-f]{64}")), qPrintable(out));
-    QCOMPARE(everything(target, "TimeTracking"), everything(source, "TimeTracking"));
+    quorvel.start(QUORVEL_BINARY, {"--copy-data", target, copy});
+    QVERIFY(quorvel.waitForFinished(120000));
+    QCOMPARE(quorvel.exitCode(), 0);
+    QCOMPARE(everything(copy, "TimeTracking"), everything(source, "TimeTracking"));
 
     quorvel.start(QUORVEL_BINARY, {"--copy-data", source, target});
     QVERIFY(quorvel.waitForFinished(120000));
     QCOMPARE(quorvel.exitCode(), 1);
     QVERIFY(quorvel.readAllStandardOutput().isEmpty());
-    QVERIFY(QString::fromUtf8(quorvel.readAllStandardError()).contains("already exists"));
+    const QString err = QString::fromUtf8(quorvel.readAllStandardError());
+    QVERIFY2(err.startsWith("Nothing was copied.")
+                 && err.contains(testStore::postgres() ? "is not empty" : "already exists"),
+             qPrintable(err));
+}
+
+void tst_copydata::fileToServerAndBackIsEqual()
+{
+    SERVER_RUN_ONLY();
+    TempDataFolder home;
+    const QString source = home.home() + "/source.qvf";
+    const QString back = home.home() + "/back.qvf";
+    const QString server = testStore::address(home.database());
+    buildSource(source);
+
+    const copyData::Result there = copyData::copy(copyData::Store::parse(source), copyData::Store::parse(server));
+    QVERIFY2(there.ok, qPrintable(there.error));
+    QCOMPARE(testStore::currentDatabase(), home.database());
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT fullname FROM Employees WHERE id=2"), "Jörg Ünal");
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT COUNT(*) FROM TimeTracking WHERE desc IS NULL"), "1");
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT value FROM Settings WHERE setting='password'"),
+             "b3duIHBhc3N3b3JkIGhhc2g=");
+
+    const copyData::Result backAgain = copyData::copy(copyData::Store::parse(server), copyData::Store::parse(back));
+    QVERIFY2(backAgain.ok, qPrintable(backAgain.error));
+    for (const QString &table : tables)
+        QCOMPARE(everything(back, table), everything(source, table));
+    QCOMPARE(backAgain.sums.size(), there.sums.size());
+    for (qsizetype i = 0; i < there.sums.size(); ++i) {
+        QCOMPARE(backAgain.sums.at(i).table, there.sums.at(i).table);
+        QCOMPARE(backAgain.sums.at(i).rows, there.sums.at(i).rows);
+        QCOMPARE(backAgain.sums.at(i).sha256, there.sums.at(i).sha256);
+    }
+}
+
+void tst_copydata::serverIdsContinueAfterTheCopy()
+{
+    SERVER_RUN_ONLY();
+    TempDataFolder home;
+    const QString source = home.home() + "/source.qvf";
+    buildSource(source);
+    const copyData::Result result =
+        copyData::copy(copyData::Store::parse(source), copyData::Store::parse(testStore::address(home.database())));
+    QVERIFY2(result.ok, qPrintable(result.error));
+
+    // Through the program's own open step and connection, as a terminal would.
+    Quorvel quorvel;
+    QVERIFY(quorvel.open());
+    DbConnection &db = quorvel.quorvelDB;
+    QVERIFY(db.isServer());
+    db.execute(db.statements().clockIn, {2, "2024-03-04 08:00:00", 2});
+    QCOMPARE(db.rowsAffected(), 1);
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT MAX(id) FROM TimeTracking"), "4294967401");
+    db.execute("INSERT INTO \"Employees\" (fullname, password) VALUES ('new', '')");
+    QVERIFY2(!db.error().isSet, qPrintable(db.error().message));
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT id FROM Employees WHERE fullname='new'"), "91");
+    db.execute("INSERT INTO \"Projects\" (name) VALUES ('new')");
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT id FROM Projects WHERE name='new'"), "10");
+}
+
+void tst_copydata::serverTargets_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("expected"); // empty: the copy is taken
+
+    QTest::newRow("layout a terminal made") << "current" << "" << "";
+    QTest::newRow("an employee") << "current" << "INSERT INTO Employees (fullname, password) VALUES ('x', '')"
+                                 << "the table Employees holds rows";
+    QTest::newRow("an entry") << "current"
+                              << "INSERT INTO TimeTracking (emp_id, clock_in) VALUES (1, '2024-01-01 08:00:00')"
+                              << "the table TimeTracking holds rows";
+    QTest::newRow("another program's table") << "" << "CREATE TABLE invoices (id INTEGER)"
+                                             << "it holds tables of another layout";
+    QTest::newRow("ours and another") << "current" << "CREATE TABLE invoices (id INTEGER)"
+                                      << "it holds the table invoices";
+    QTest::newRow("older layout") << "rev1" << "" << "the table TimeTracking has no column projects";
+    QTest::newRow("other revision") << "current" << "UPDATE Settings SET value='3' WHERE setting='dbVersion'"
+                                    << "its layout revision is not \"2\"";
+}
+
+void tst_copydata::serverTargets()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, statement);
+    QFETCH(QString, expected);
+    SERVER_RUN_ONLY();
+    TempDataFolder home;
+    const QString source = home.home() + "/source.qvf";
+    buildSource(source);
+    if (!fixture.isEmpty())
+        fixtures::buildFromScript(fixture, home.dataFile());
+    if (!statement.isEmpty())
+        fixtures::exec(home.dataFile(), statement);
+    const QStringList tablesBefore = serverTables(home.database());
+    const QString employeesBefore =
+        fixture.isEmpty() ? QString() : fixtures::scalar(home.dataFile(), "SELECT COUNT(*) FROM Employees");
+
+    const copyData::Result result =
+        copyData::copy(copyData::Store::parse(source), copyData::Store::parse(testStore::address(home.database())));
+    if (expected.isEmpty()) {
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(everything(home.dataFile(), "Settings"), everything(source, "Settings"));
+        return;
+    }
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(expected), qPrintable(result.error));
+    QVERIFY(result.error.contains("is not empty"));
+    QCOMPARE(serverTables(home.database()), tablesBefore);
+    if (!fixture.isEmpty())
+        QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT COUNT(*) FROM Employees"), employeesBefore);
+}
+
+void tst_copydata::valueTheServerRefuses()
+{
+    SERVER_RUN_ONLY();
+    TempDataFolder home;
+    const QString source = home.home() + "/source.qvf";
+    buildSource(source);
+    fixtures::exec(source, "UPDATE TimeTracking SET break='abc' WHERE id=12");
+
+    const copyData::Result result =
+        copyData::copy(copyData::Store::parse(source), copyData::Store::parse(testStore::address(home.database())));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains("The table TimeTracking, row 12, column break holds \"abc\""),
+             qPrintable(result.error));
+    QCOMPARE(serverTables(home.database()), QStringList());
 }
 
 void tst_copydata::commandUsage()
