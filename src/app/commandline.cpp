@@ -30,7 +30,10 @@ int copyData(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const copyData::Store to = copyData::Store::parse(arguments.at(1));
     const copyData::Result result = copyData::copy(from, to);
     if (!result.ok) {
-        err << tr("Nothing was copied. %1\n").arg(result.error);
+        QString why = result.error;
+        if (!why.isEmpty())
+            why[0] = why[0].toUpper();
+        err << tr("Nothing was copied. %1\n").arg(why);
         return 1;
     }
     out << tr("Copied %1 to %2.\n").arg(from.display(), to.display());

@@ -152,8 +152,8 @@ QString prepareTarget(DbConnection &db, const Store &to)
         }
         return {};
     }
-    // Only the layout a terminal makes on its first start, without any rows but settings,
-    // counts as empty.
+    // Quorvel's own layout without a single row, settings included, counts as empty too; the
+    // index and history are added where missing.
     const QString notEmpty = tr("%1 is not empty").arg(to.display());
     QStringList own;
     for (const Table &table : copyTables::all()) {
@@ -170,11 +170,7 @@ QString prepareTarget(DbConnection &db, const Store &to)
         if (!own.contains(table, Qt::CaseInsensitive))
             return notEmpty + QStringLiteral(": ") + tr("it holds the table %1").arg(table);
     }
-    if (cmnFunc::getDbVersion(db) != schema::currentRevision)
-        return notEmpty + QStringLiteral(": ") + tr("its layout revision is not \"%1\"").arg(schema::currentRevision);
     for (const QString &table : std::as_const(own)) {
-        if (table == QLatin1String("Settings"))
-            continue;
         auto any = db.select(sql.copyAnyRow.arg(table));
         if (!any)
             return storeError(db);

@@ -310,7 +310,8 @@ void tst_copydata::serverTargets_data()
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("expected"); // empty: the copy is taken
 
-    QTest::newRow("layout a terminal made") << "current" << "" << "";
+    QTest::newRow("layout without rows") << "current" << "DELETE FROM Settings" << "";
+    QTest::newRow("layout a terminal made") << "current" << "" << "the table Settings holds rows";
     QTest::newRow("an employee") << "current" << "INSERT INTO Employees (fullname, password) VALUES ('x', '')"
                                  << "the table Employees holds rows";
     QTest::newRow("an entry") << "current"
@@ -321,8 +322,6 @@ void tst_copydata::serverTargets_data()
     QTest::newRow("ours and another") << "current" << "CREATE TABLE invoices (id INTEGER)"
                                       << "it holds the table invoices";
     QTest::newRow("older layout") << "rev1" << "" << "the table TimeTracking has no column projects";
-    QTest::newRow("other revision") << "current" << "UPDATE Settings SET value='3' WHERE setting='dbVersion'"
-                                    << "its layout revision is not \"2\"";
 }
 
 void tst_copydata::serverTargets()
