@@ -216,16 +216,21 @@ QString verify(DbConnection &db, const Snapshot &snapshot, QList<TableSum> *sums
             auto rows = copyTables::read(db, *data.table);
             if (!rows)
                 return storeError(db);
-            for (qsizetype i = 0; i < std::max(rows->size(), data.rows.size()); ++i) {
-                const bool same = i < rows->size() && i < data.rows.size()
-                    && copyTables::canonical(rows->at(i)) == copyTables::canonical(data.rows.at(i));
-                if (!same) {
-                    const Row &row = i < data.rows.size() ? data.rows.at(i) : rows->at(i);
-                    return tr("the table %1 reads back differently from row %2 on (%3 rows copied, %4 read "
-                              "back)")
-                        .arg(data.table->name, row.first().toString())
-                        .arg(data.rows.size())
-                        .arg(rows->size());
+            if (rows->size() != data.rows.size()) {
+                return tr("the table %1 holds %2 rows instead of %3")
+                    .arg(data.table->name)
+                    .arg(rows->size())
+                    .arg(data.rows.size());
+            }
+            for (qsizetype i = 0; i < rows->size(); ++i) {
+                const Row &wrote = data.rows.at(i);
+                const Row &read = rows->at(i);
+                for (qsizetype c = 0; c < wrote.size(); ++c) {
+                    // Where a store changes a value on its own, e.g. SQLite's number columns.
+                    if (copyTables::canonical({read.at(c)}) != copyTables::canonical({wrote.at(c)})) {
+                        return tr("the table %1, row %2, column %3 reads back differently from what was written")
+                            .arg(data.table->name, wrote.first().toString(), data.table->columns.at(c).name);
+                    }
                 }
             }
             sum.rows = rows->size();
@@ -335,7 +340,8 @@ bool sameStore(const Store &a, const Store &b)
     if (a.server.server)
         return a.server.display() == b.server.display();
     return QFileInfo(a.file).absoluteFilePath() == QFileInfo(b.file).absoluteFilePath()
-        || (QFileInfo::exists(a.file) && QFileInfo(a.file).canonicalFilePath() == QFileInfo(b.file).canonicalFilePath());
+        || (QFileInfo::exists(a.file)
+            && QFileInfo(a.file).canonicalFilePath() == QFileInfo(b.file).canonicalFilePath());
 }
 
 } // namespace
@@ -376,7 +382,8 @@ Result copy(const Store &from, const Store &to)
         result.error = tr("The source and the target are the same.");
         return result;
     }
-    if (!to.server.server && QFileInfo::exists(to.file) && (!QFileInfo(to.file).isFile() || QFileInfo(to.file).size() > 0)) {
+    const QFileInfo targetFile(to.file);
+    if (!to.server.server && targetFile.exists() && (!targetFile.isFile() || targetFile.size() > 0)) {
         result.error = tr("%1 already exists. Copy only to a new file or an empty database.").arg(to.display());
         return result;
     }
@@ -390,7 +397,8 @@ Result copy(const Store &from, const Store &to)
         result.error = fitForServer(&snapshot);
     if (!result.error.isEmpty())
         return result;
-    result.error = to.server.server ? writeToServer(to, snapshot, &result.sums) : writeToFile(to, snapshot, &result.sums);
+    result.error =
+        to.server.server ? writeToServer(to, snapshot, &result.sums) : writeToFile(to, snapshot, &result.sums);
     result.ok = result.error.isEmpty();
     if (!result.ok)
         result.sums.clear();

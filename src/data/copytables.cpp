@@ -109,7 +109,8 @@ QString checkColumns(DbConnection &db, const Table &table, bool *present)
             return tr("the table %1 has no column %2").arg(table.name, column.name);
     }
     if (!found.isEmpty())
-        return tr("the table %1 has columns Quorvel does not know: %2").arg(table.name, found.join(QLatin1String(", ")));
+        return tr("the table %1 has columns Quorvel does not know: %2")
+            .arg(table.name, found.join(QLatin1String(", ")));
     return {};
 }
 

@@ -57,8 +57,13 @@ void buildSource(const QString &path)
     fixtures::exec(path, entry, {3, 2, "2024-03-01 08:00:00", "2024-03-01 16:30:00", "", 30, "4"});
     fixtures::exec(path, entry, {12, 7, "2024-03-01 09:00:00", QVariant(), QVariant(), QVariant(), QVariant()});
     fixtures::exec(path, entry, {4294967301LL, 2, "2024-03-02 08:00:00", "2024-03-02 12:00:00", "a\nb", 0, "4,9"});
-    fixtures::exec(path, entry, {4294967400LL, 2, "2024-03-03 08:00:00", QVariant(), QVariant(), QVariant(), QVariant()});
+    fixtures::exec(path, entry,
+                   {4294967400LL, 2, "2024-03-03 08:00:00", QVariant(), QVariant(), QVariant(), QVariant()});
     fixtures::exec(path, "DELETE FROM TimeTracking WHERE id=4294967400");
+    // More rows than one insert statement takes.
+    fixtures::exec(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450) "
+                         "INSERT INTO TimeTracking (id, emp_id, clock_in, clock_out, break) "
+                         "SELECT 1000 + 3 * i, 7, '2023-01-01 08:00:00', '2023-01-01 09:00:00', i FROM n");
     fixtures::exec(path, "INSERT INTO EntryHistory (id, entry_id, emp_id, emp_name, changed_at, changed_by, action, "
                          "old_clock_in, new_clock_in, old_break, new_break) VALUES "
                          "(5, 4294967400, 2, 'Jörg Ünal', '2024-03-03 09:00:00', 'admin', 'delete', "
@@ -103,6 +108,7 @@ private slots:
     void serverTargets_data();
     void serverTargets();
     void valueTheServerRefuses();
+    void fileThatCannotHoldTheServersValue();
     void laterIdsFollowTheLargestEverUsed();
     void refusals_data();
     void refusals();
@@ -133,7 +139,7 @@ void tst_copydata::fileToFileKeepsEveryRowAndId()
     QStringList reported;
     for (const copyData::TableSum &sum : result.sums)
         reported << QStringLiteral("%1 %2").arg(sum.table).arg(sum.rows);
-    QCOMPARE(reported, QStringList({"Employees 2", "TimeTracking 3", "Settings 6", "Projects 2", "EntryHistory 1"}));
+    QCOMPARE(reported, QStringList({"Employees 2", "TimeTracking 453", "Settings 6", "Projects 2", "EntryHistory 1"}));
     for (const copyData::TableSum &sum : result.sums)
         QCOMPARE(sum.sha256.size(), 64);
 }
@@ -234,7 +240,7 @@ void tst_copydata::commandRunsWithoutAnyWindow()
     const QString out = QString::fromUtf8(quorvel.readAllStandardOutput());
     QCOMPARE(quorvel.exitCode(), 0);
     QVERIFY2(out.contains("Verified"), qPrintable(out));
-    QVERIFY2(out.contains(QRegularExpression("TimeTracking +3 rows +SHA-256 [0-9a-f]{64}")), qPrintable(out));
+    QVERIFY2(out.contains(QRegularExpression("TimeTracking +453 rows +SHA-256 [0-9a-f]{64}")), qPrintable(out));
     quorvel.start(QUORVEL_BINARY, {"--copy-data", target, copy});
     QVERIFY(quorvel.waitForFinished(120000));
     QCOMPARE(quorvel.exitCode(), 0);
@@ -263,7 +269,8 @@ void tst_copydata::fileToServerAndBackIsEqual()
     QVERIFY2(there.ok, qPrintable(there.error));
     QCOMPARE(testStore::currentDatabase(), home.database());
     QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT fullname FROM Employees WHERE id=2"), "Jörg Ünal");
-    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT COUNT(*) FROM TimeTracking WHERE desc IS NULL"), "1");
+    QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT COUNT(*) FROM TimeTracking WHERE desc IS NULL AND id < 1000"),
+             "1");
     QCOMPARE(fixtures::scalar(home.dataFile(), "SELECT value FROM Settings WHERE setting='password'"),
              "b3duIHBhc3N3b3JkIGhhc2g=");
 
@@ -370,6 +377,25 @@ void tst_copydata::valueTheServerRefuses()
     QVERIFY2(result.error.contains("The table TimeTracking, row 12, column break holds \"abc\""),
              qPrintable(result.error));
     QCOMPARE(serverTables(home.database()), QStringList());
+}
+
+void tst_copydata::fileThatCannotHoldTheServersValue()
+{
+    SERVER_RUN_ONLY();
+    TempDataFolder home;
+    const QString source = home.home() + "/source.qvf";
+    const QString back = home.home() + "/back.qvf";
+    const QString server = testStore::address(home.database());
+    buildSource(source);
+    QVERIFY(copyData::copy(copyData::Store::parse(source), copyData::Store::parse(server)).ok);
+    // The server keeps the text; the data file's number column would drop the zero.
+    fixtures::exec(home.dataFile(), "UPDATE Employees SET ssn='0123' WHERE id=2");
+
+    const copyData::Result result = copyData::copy(copyData::Store::parse(server), copyData::Store::parse(back));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains("the table Employees, row 2, column ssn reads back differently"),
+             qPrintable(result.error));
+    QCOMPARE(leftovers(home.home()), QStringList{"source.qvf"});
 }
 
 void tst_copydata::commandUsage()
