@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/quorvel.h"
 #include "app/selfcheck.h"
 #include "clock/frmmain.h"
@@ -5,9 +6,17 @@
 #include "ui/images.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
+    if (commandLine::wantsConsole(argc, argv)) {
+        // Without any window, so it also runs where no display is.
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return commandLine::run(QCoreApplication::arguments(), out, err);
+    }
     QApplication app(argc, argv);
     ui::useDesignFonts();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));

@@ -21,4 +21,10 @@ QStringList initialLayout(const Statements &statements)
             statements.insertAdminPassword.arg(hash)};
 }
 
+QStringList currentLayout(const Statements &statements)
+{
+    return initialLayout(statements) + statements.rev1 + statements.rev2
+        + QStringList{statements.createEmpIdIndex} + statements.createHistory;
+}
+
 } // namespace sql

@@ -101,6 +101,19 @@ struct Statements {
     QString historyOfEmployee;   // binds emp_id
     QString historyPeople;
     QString historyGone;
+
+    // Copying every table between stores (copydata.cpp); %1 is always a table of the
+    // program's own list.
+    QString storeTables;     // the name of every table, in a column called "name"
+    QString copyColumn;      // %1 a column name, quoted
+    QString copyRows;        // %1 table, %2 quoted columns
+    QString copyAnyRow;      // %1 table
+    QString copyInsert;      // %1 table, %2 quoted columns, %3 one "(?, ...)" per row
+    QString settingsClear;
+    QString beginRead;       // one unchanging view of the store until the rollback
+    QString sequenceValue;   // %1 table; the highest id handed out (none: NULL), as "seq"
+    QString sequenceClear;   // %1 table; empty where sequenceSet alone is enough
+    QString sequenceSet;     // %1 table; binds the highest id handed out (0: none yet)
 };
 
 const Statements &statementsFor(Dialect dialect);
@@ -108,4 +121,6 @@ const Statements &statementsFor(Dialect dialect);
 namespace sql {
 // What makes an empty store: the first layout and the administrator password of this build.
 QStringList initialLayout(const Statements &statements);
+// What makes an empty store at the current revision, with its index and edit history.
+QStringList currentLayout(const Statements &statements);
 }

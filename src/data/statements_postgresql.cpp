@@ -137,6 +137,19 @@ Statements make()
     s.historyPeople = text("SELECT id, fullname FROM \"Employees\" ORDER BY id");
     s.historyGone = text("SELECT DISTINCT ON (emp_id) emp_id, emp_name FROM \"EntryHistory\" "
                          "WHERE emp_id NOT IN (SELECT id FROM \"Employees\") ORDER BY emp_id, id DESC");
+
+    s.storeTables = text("SELECT table_name AS name FROM information_schema.tables "
+                         "WHERE table_schema = current_schema()");
+    s.copyColumn = text("\"%1\"");
+    s.copyRows = text("SELECT %2 FROM \"%1\"");
+    s.copyAnyRow = text("SELECT 1 FROM \"%1\" LIMIT 1");
+    s.copyInsert = text("INSERT INTO \"%1\" (%2) VALUES %3");
+    s.settingsClear = text("DELETE FROM \"Settings\"");
+    s.beginRead = text("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    s.sequenceValue = text("SELECT pg_sequence_last_value(CAST(pg_get_serial_sequence('\"%1\"', 'id') AS regclass)) AS seq");
+    // A sequence never used starts again at 1; otherwise the next id follows the one given.
+    s.sequenceSet = text("SELECT setval(seq, GREATEST(last, 1), last > 0) FROM (SELECT "
+                         "pg_get_serial_sequence('\"%1\"', 'id') AS seq, CAST(? AS BIGINT) AS last) AS given");
     return s;
 }
 

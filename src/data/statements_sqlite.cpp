@@ -130,6 +130,17 @@ Statements make()
     // The name of the latest record, for an employee no longer in the file.
     s.historyGone = text("SELECT emp_id, emp_name, MAX(id) FROM 'EntryHistory' "
                          "WHERE emp_id NOT IN (SELECT id FROM 'Employees') GROUP BY emp_id");
+
+    s.storeTables = text("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite^_%' ESCAPE '^'");
+    s.copyColumn = text("[%1]");
+    s.copyRows = text("SELECT %2 FROM [%1]");
+    s.copyAnyRow = text("SELECT 1 FROM [%1] LIMIT 1");
+    s.copyInsert = text("INSERT INTO [%1] (%2) VALUES %3");
+    s.settingsClear = text("DELETE FROM [Settings]");
+    s.beginRead = text("BEGIN");
+    s.sequenceValue = text("SELECT MAX(seq) AS seq FROM sqlite_sequence WHERE name='%1'");
+    s.sequenceClear = text("DELETE FROM sqlite_sequence WHERE name='%1'");
+    s.sequenceSet = text("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', ?)");
     return s;
 }
 
