@@ -39,6 +39,8 @@ QByteArray fileDigest(const QString &path)
 // empty text, a 64-bit id, text beyond ASCII and an administrator password of its own.
 void buildSource(const QString &path)
 {
+    // Always a data file, also in the server's run: it is what gets moved onto the server.
+    const fixtures::SqliteFiles files;
     fixtures::buildFromScript("current", path);
     for (const QString &statement : statementsFor(Dialect::SQLite).createHistory)
         fixtures::exec(path, statement);
