@@ -2,6 +2,7 @@
 
 #include "dbconnection.h"
 #include "numbers.h"
+#include "serverrows.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -132,6 +133,29 @@ private:
     mutable QHash<int, QByteArray> m_row;
 };
 
+class ServerRows : public EntryRows::Backend {
+public:
+    explicit ServerRows(serverRows::Handle rows) : m_rows(std::move(rows)) {}
+
+    int columnIndex(const char *name) const override { return serverRows::columnIndex(*m_rows, name); }
+    bool next() override { return serverRows::next(*m_rows); }
+    QString text(int column) const override
+    {
+        const QByteArrayView view = bytes(column);
+        return serverRows::isNull(*m_rows, column) ? QString() : QString::fromUtf8(view);
+    }
+    bool isText(int column) const override { return serverRows::isText(*m_rows, column); }
+    QByteArrayView bytes(int column) const override
+    {
+        int length = 0;
+        const char *data = serverRows::value(*m_rows, column, &length);
+        return QByteArrayView(data, length);
+    }
+
+private:
+    serverRows::Handle m_rows;
+};
+
 // Whether the driver's plugin calls the same SQLite library as this program. A plugin with its
 // own copy of SQLite inside has a handle that only that copy may touch.
 bool sameLibrary(const QSqlDriver *driver)
@@ -181,6 +205,11 @@ std::optional<EntryRows> EntryRows::select(DbConnection &db, const QString &sql)
             return std::nullopt;
         }
         EntryRows rows(std::make_unique<NativeRows>(statement));
+        rows.m_direct = true;
+        return rows;
+    }
+    if (serverRows::Handle server = serverRows::select(db, sql)) {
+        EntryRows rows(std::make_unique<ServerRows>(std::move(server)));
         rows.m_direct = true;
         return rows;
     }

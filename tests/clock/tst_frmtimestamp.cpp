@@ -456,17 +456,22 @@ void tst_frmtimestamp::projectListsOfEveryForm()
 
 void tst_frmtimestamp::rowsAreReadThroughSqliteDirectly()
 {
-    // The program links the same SQLite library as Qt's driver here, so the list must not fall
-    // back to the slower reading.
-    if (testStore::postgres())
-        QSKIP("a data file's reading");
+    // The program links the same SQLite and server client libraries as Qt's drivers here, so
+    // the list must not fall back to the slower reading.
     addEntry("2014-12-30 08:00:00", "2014-12-30 16:10:00", 30, "x");
-    auto rows = EntryRows::select(*m_db, "SELECT * FROM 'TimeTracking' WHERE emp_id='1'");
+    addEntry("2014-12-31 08:00:00", QVariant(), QVariant(), QVariant());
+    auto rows = EntryRows::select(*m_db, m_db->statements().entryList.arg(1));
     QVERIFY(rows.has_value());
     QVERIFY(rows->readsDirectly());
     QVERIFY(rows->next());
     QCOMPARE(rows->text(rows->columnIndex("clock_in")), QString("2014-12-30 08:00:00"));
     QCOMPARE(rows->number(rows->columnIndex("break")), 30.0);
+    QCOMPARE(rows->id(rows->columnIndex("emp_id")), 1);
+    QVERIFY(rows->isText(rows->columnIndex("desc")));
+    QVERIFY(rows->next());
+    QCOMPARE(rows->text(rows->columnIndex("clock_out")), QString());
+    QVERIFY(rows->bytes(rows->columnIndex("desc")).isEmpty());
+    QVERIFY(!rows->isText(rows->columnIndex("desc")));
     QVERIFY(!rows->next());
 }
 

@@ -1,0 +1,228 @@
+#include "serverlist.h"
+
+#include "clock/frmtimestamp.h"
+#include "clock/timeentries.h"
+#include "data/copydata.h"
+#include "data/dbconnection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace bench {
+namespace {
+
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The same private server the tests use, started and stopped by the same program.
+class Server {
+public:
+    Server()
+    {
+        // The server runs as its own user when this runs as root, and must reach its folder.
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                | QFile::ExeOther);
+        if (!m_dir.isValid() || !command(QStringLiteral("start")))
+            return;
+        QFile file(dir() + QStringLiteral("/address"));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QStringList parts = QString::fromUtf8(file.readAll()).simplified().split(u' ');
+        if (parts.size() == 3)
+            m_base = QStringLiteral("postgresql://%1@%2:%3/").arg(parts[2], parts[0], parts[1]);
+    }
+    ~Server()
+    {
+        if (!m_base.isEmpty())
+            command(QStringLiteral("stop"));
+    }
+    bool ok() const { return !m_base.isEmpty(); }
+    QString address(const QString &database) const { return m_base + database; }
+    QString error() const { return m_error; }
+
+private:
+    QString dir() const { return m_dir.path() + QStringLiteral("/server"); }
+    bool command(const QString &name)
+    {
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-pgserver"), {name, dir()});
+        const bool ok = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+        if (!ok)
+            m_error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return ok;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_base;
+    QString m_error;
+};
+
+// The least any reader must do: run the program's own query through libpq and read every
+// column of every row as text.
+class LibpqFloor {
+public:
+    explicit LibpqFloor(const QString &address) : m_conn(PQconnectdb(address.toUtf8().constData())) {}
+    ~LibpqFloor() { PQfinish(m_conn); }
+    bool ok() const { return PQstatus(m_conn) == CONNECTION_OK; }
+
+    double run(const QByteArray &sql, int &rows)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        PGresult *result = PQexec(m_conn, sql.constData());
+        rows = PQresultStatus(result) == PGRES_TUPLES_OK ? PQntuples(result) : -1;
+        const int columns = PQnfields(result);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c)
+                m_bytes += PQgetisnull(result, r, c) ? 0 : PQgetlength(result, r, c) + *PQgetvalue(result, r, c);
+        }
+        PQclear(result);
+        return msSince(timer);
+    }
+
+private:
+    PGconn *m_conn;
+    qint64 m_bytes = 0; // summed so that every read is used
+};
+
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    bool waitAfter(const std::function<void()> &work)
+    {
+        m_painted = false;
+        work();
+        QElapsedTimer limit;
+        limit.start();
+        while (!m_painted && limit.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        return m_painted;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_painted = m_painted || event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+bool createDatabase(const QString &address)
+{
+    const QString name = QStringLiteral("bench-admin");
+    bool ok = false;
+    {
+        const StoreAddress server = StoreAddress::parse(address);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        db.setUserName(server.user);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE bench"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
+
+Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, int rounds)
+{
+    const int employee = shape.measured();
+    Figure figure;
+    figure.name = QStringLiteral("List rebuild on a loopback PostgreSQL server (initiateUser, query to painted "
+                                 "list, offscreen), %1, employee %2's %3 entries")
+                      .arg(shape.name())
+                      .arg(employee)
+                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
+    figure.unit = QStringLiteral("ms");
+    figure.floorName = QStringLiteral("libpq's bare select of the same rows on the same server, every column as text");
+    figure.bar = 1.5;
+
+    Server server;
+    if (!server.ok()) {
+        figure.pending = QStringLiteral("no PostgreSQL server could be started: ") + server.error();
+        return figure;
+    }
+    const QString address = server.address(QStringLiteral("bench"));
+    if (!createDatabase(address)) {
+        figure.pending = QStringLiteral("the database could not be made on the server");
+        figure.broken = true;
+        return figure;
+    }
+    const copyData::Result copied = copyData::copy(copyData::Store::parse(file), copyData::Store::parse(address));
+    if (!copied.ok) {
+        figure.pending = QStringLiteral("the data could not be put on the server: ") + copied.error;
+        figure.broken = true;
+        return figure;
+    }
+
+    DbConnection db;
+    db.setServer(StoreAddress::parse(address));
+    LibpqFloor floor(address);
+    if (!floor.ok()) {
+        figure.pending = QStringLiteral("libpq could not connect");
+        figure.broken = true;
+        return figure;
+    }
+    const QByteArray sql = db.statements().entryList.arg(employee).toUtf8();
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *seen = new PaintSeen(window.lstTimeTracking->viewport());
+    seen->waitAfter([&] { window.show(); });
+
+    QList<double> painted, floors, loads;
+    int rows = 0;
+    constexpr int warmUp = 2;
+    for (int i = 0; i < warmUp + rounds; ++i) {
+        const double f = floor.run(sql, rows);
+        QElapsedTimer timer;
+        timer.start();
+        if (!seen->waitAfter([&] { window.initiateUser(employee); })) {
+            figure.pending = QStringLiteral("the list was never painted");
+            figure.broken = true;
+            return figure;
+        }
+        const double p = msSince(timer);
+        QCoreApplication::processEvents();
+        timer.restart();
+        const TimeRegistration reg = timeEntries::load(db, employee, {});
+        Q_UNUSED(reg);
+        const double l = msSince(timer);
+        if (i < warmUp)
+            continue;
+        floors << f;
+        painted << p;
+        loads << l;
+    }
+    figure.value = median(painted);
+    figure.floor = median(floors);
+    figure.details = {{QStringLiteral("timeEntries::load alone (no window)"), median(loads), {}}};
+    figure.note = QStringLiteral("%1 rounds; %2 rows selected, %3 rows listed")
+                      .arg(rounds)
+                      .arg(rows)
+                      .arg(window.lstTimeTracking->model()->rowCount());
+    return figure;
+}
+
+} // namespace bench
