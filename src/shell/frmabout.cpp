@@ -66,7 +66,7 @@ frmAbout::frmAbout(DbConnection &db)
     lblAboutText->setTextFormat(Qt::PlainText);
     QString version = cmnFunc::getDbVersion(db);
     if (db.isServer())
-        version += tr(" (PostgreSQL %1)").arg(db.server().display());
+        version += tr(" (PostgreSQL: %1)").arg(db.server().database); // the whole address is in the start window's title
     lblAboutText->setText(aboutText::text(aboutText::ofThisBuild(version)));
 
     Canvas1 = ui::named(new QLabel(central), "Canvas1");
