@@ -65,8 +65,9 @@ frmAbout::frmAbout(DbConnection &db)
     lblAboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAboutText->setTextFormat(Qt::PlainText);
     QString version = cmnFunc::getDbVersion(db);
+    // The line has room for the database's name; the whole address is in the start window's title.
     if (db.isServer())
-        version += tr(" (PostgreSQL: %1)").arg(db.server().database); // the whole address is in the start window's title
+        version += tr(" (PostgreSQL: %1)").arg(db.server().database);
     lblAboutText->setText(aboutText::text(aboutText::ofThisBuild(version)));
 
     Canvas1 = ui::named(new QLabel(central), "Canvas1");
