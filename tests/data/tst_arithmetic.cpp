@@ -211,7 +211,7 @@ void tst_arithmetic::projectNames()
     fixtures::buildFromScript("rev3", path);
     fixtures::exec(path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha'), (5, 'Beta')");
     DbConnection db;
-    db.setDatabaseFile(path);
+    fixtures::useStore(db, path);
     QCOMPARE(cmnFunc::getProjectNameById(db, 5), QString("Beta"));
     QCOMPARE(cmnFunc::getProjectNameById(db, 4), QString());
     QCOMPARE(cmnFunc::projectNames(db).value(3), QString("Alpha"));

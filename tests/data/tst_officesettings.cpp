@@ -4,10 +4,11 @@
 #include "data/officesettings.h"
 
 #include "support/fixtures.h"
+#include "support/tempdatafolder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using officeSettings::Key;
 
@@ -15,20 +16,21 @@ class tst_officesettings : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup() { m_folder.reset(); }
     void readsStoredOrDefault_data();
     void readsStoredOrDefault();
     void storeWritesOneRow();
     void failedStoreIsReported();
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<TempDataFolder> m_folder;
     QString m_path;
 };
 
 void tst_officesettings::init()
 {
-    m_path = m_dir.filePath(QStringLiteral("quorvel.qvf"));
-    QFile::remove(m_path);
+    m_folder = std::make_unique<TempDataFolder>();
+    m_path = m_folder->dataFile();
     fixtures::buildFromScript(QStringLiteral("current"), m_path);
 }
 
@@ -65,7 +67,7 @@ void tst_officesettings::readsStoredOrDefault()
         fixtures::exec(m_path, QStringLiteral("INSERT INTO Settings (setting, value) VALUES (?, ?)"), {name, stored});
 
     DbConnection db;
-    db.setDatabaseFile(m_path);
+    fixtures::useStore(db, m_path);
     QCOMPARE(officeSettings::value(db, key), expected);
 }
 
@@ -73,7 +75,7 @@ void tst_officesettings::storeWritesOneRow()
 {
     const QString before = fixtures::scalar(m_path, QStringLiteral("SELECT COUNT(*) FROM Settings"));
     DbConnection db;
-    db.setDatabaseFile(m_path);
+    fixtures::useStore(db, m_path);
     QVERIFY(!officeSettings::store(db, Key::IdleMinutes, 12));
     QVERIFY(!officeSettings::store(db, Key::IdleMinutes, 0));
     QCOMPARE(officeSettings::value(db, Key::IdleMinutes), 0);
@@ -90,7 +92,7 @@ void tst_officesettings::failedStoreIsReported()
     fixtures::exec(m_path, QStringLiteral("CREATE TRIGGER nochange BEFORE INSERT ON Settings "
                                           "BEGIN SELECT RAISE(ABORT, 'settings are locked'); END"));
     DbConnection db;
-    db.setDatabaseFile(m_path);
+    fixtures::useStore(db, m_path);
     const auto error = officeSettings::store(db, Key::ForgottenClockOutHours, 8);
     QVERIFY(error);
     QCOMPARE(error->code, 19);
