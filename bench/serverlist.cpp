@@ -191,7 +191,7 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
     auto *seen = new PaintSeen(window.lstTimeTracking->viewport());
     seen->waitAfter([&] { window.show(); });
 
-    QList<double> painted, floors, loads;
+    QList<double> painted, floors, loads, smalls;
     int rows = 0;
     constexpr int warmUp = 2;
     for (int i = 0; i < warmUp + rounds; ++i) {
@@ -209,15 +209,21 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
         const TimeRegistration reg = timeEntries::load(db, employee, {});
         Q_UNUSED(reg);
         const double l = msSince(timer);
+        timer.restart();
+        db.select(db.statements().employeeName.arg(employee));
+        db.select(db.statements().rounding);
+        const double small = msSince(timer);
         if (i < warmUp)
             continue;
         floors << f;
         painted << p;
         loads << l;
+        smalls << small;
     }
     figure.value = median(painted);
     figure.floor = median(floors);
-    figure.details = {{QStringLiteral("timeEntries::load alone (no window)"), median(loads), {}}};
+    figure.details = {{QStringLiteral("timeEntries::load alone (no window)"), median(loads), {}},
+                      {QStringLiteral("its two small selects (name, rounding)"), median(smalls), {}}};
     figure.note = QStringLiteral("%1 rounds; %2 rows selected, %3 rows listed")
                       .arg(rounds)
                       .arg(rows)
