@@ -19,6 +19,18 @@ public:
     QString date(QDate date) const;
     QString time(QTime time) const;
 
+    // For texts made in one piece: each writes what date(), time() or moment() gives at out and
+    // returns its end; nullptr, with nothing written, where the text is empty or QLocale has to
+    // make it. The Room functions give the most characters each writes.
+    QChar *writeDate(QChar *out, QDate date) const;
+    QChar *writeTime(QChar *out, QTime time) const;
+    QChar *writeMoment(QChar *out, QDate date, QTime time) const;
+    qsizetype dateRoom() const { return capacity(m_datePattern); }
+    qsizetype timeRoom() const { return capacity(m_timePattern); }
+    qsizetype momentRoom() const { return dateRoom() + 3 + timeRoom(); }
+    // Whether no text written directly holds any of these characters.
+    bool directTextsAvoid(QStringView characters) const;
+
     // Whether the fast path is in use for dates and for times (for tests and figures).
     bool directDates() const { return m_directDate; }
     bool directTimes() const { return m_directTime; }
@@ -34,8 +46,9 @@ private:
 
     bool compile(const QString &format, Pattern &pattern) const;
     bool agrees(const QVector<QDate> &dates, const QVector<QTime> &times) const;
-    void writeDate(QChar *&out, QDate date, int y, int m, int d) const;
-    void writeTime(QChar *&out, QTime time) const;
+    static void yearMonthDay(QDate date, int &y, int &m, int &d);
+    void fillDate(QChar *&out, QDate date, int y, int m, int d) const;
+    void fillTime(QChar *&out, QTime time) const;
     qsizetype capacity(const Pattern &pattern) const;
     // Years of four digits; QLocale's own way with others is left to it.
     bool dateDirect(QDate date, int year) const { return m_directDate && date.isValid() && year >= 1000 && year <= 9999; }

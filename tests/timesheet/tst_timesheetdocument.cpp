@@ -98,6 +98,8 @@ void tst_timesheetdocument::goldenDocument()
 
     const QString html = cmnFunc::getHTMLlist(*m_db, 1, timesheet::createExportList(model, mode));
     const QString expected = sheetdata::golden(file);
+    // Written straight from the list, the document is the same.
+    QCOMPARE(cmnFunc::getHTMLlist(*m_db, 1, model, mode), expected);
     if (html != expected) {
         // Left for a look when the comparison fails.
         QFile actual(QDir::current().filePath(file + QStringLiteral(".actual")));
@@ -183,6 +185,7 @@ void tst_timesheetdocument::desc()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].desc, desc);
     QCOMPARE(rows[1].desc, desc);
+    QCOMPARE(timesheet::document({}, 1, model, mode), timesheet::document({}, 1, rows));
 }
 
 void tst_timesheetdocument::totals_data()
