@@ -30,8 +30,9 @@ QString Quorvel::dataFilePath()
     return dataFolder() + u'/' + schema::fileName;
 }
 
-bool Quorvel::open()
+bool Quorvel::open(DamageCheck damageCheck)
 {
+    m_deferDamageCheck = damageCheck == DamageCheck::AfterFirstPaint;
     QDir().mkpath(dataFolder());
     quorvelDB.setDatabaseFile(dataFilePath());
     for (;;) {
@@ -96,7 +97,11 @@ bool Quorvel::askRetryOrQuit()
 
 Quorvel::Step Quorvel::checkOwnFile()
 {
-    const dataFile::Inspection inspection = dataFile::inspect(quorvelDB);
+    return handleInspection(m_deferDamageCheck ? dataFile::inspectLayout(quorvelDB) : dataFile::inspect(quorvelDB));
+}
+
+Quorvel::Step Quorvel::handleInspection(const dataFile::Inspection &inspection)
+{
     const QString path = QDir::toNativeSeparators(quorvelDB.databaseFile());
     const DbError &error = inspection.error;
     switch (inspection.verdict) {
@@ -175,14 +180,25 @@ Quorvel::Step Quorvel::updateDB()
         return Step::Done;
     const QString version = cmnFunc::getDbVersion(quorvelDB);
     if (version == schema::currentRevision) {
+        if (deferDamageCheck())
+            return Step::Done; // the index and the history follow the check
+        if (const auto stop = damageCheckFirst())
+            return *stop;
         // Best effort: without the index the file works the same, only slower; without the
         // history, changes are made unrecorded.
         quorvelDB.execute(schema::createEmpIdIndex);
         createHistory();
         return Step::Done;
     }
-    if (!version.isEmpty() && version != QLatin1String("1"))
+    if (!version.isEmpty() && version != QLatin1String("1")) {
+        if (!deferDamageCheck()) {
+            if (const auto stop = damageCheckFirst())
+                return *stop;
+        }
         return Step::Done; // a revision this program does not know stays untouched
+    }
+    if (const auto stop = damageCheckFirst())
+        return *stop;
 
     // A file made just now holds nothing worth a copy yet.
     if (!m_newFile && !ui::backUpFirst(quorvelDB, nullptr))

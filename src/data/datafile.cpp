@@ -97,7 +97,7 @@ Creation createAtomically(const QString &path, const QStringList &statements)
     return result;
 }
 
-Inspection inspect(DbConnection &db)
+Inspection inspectLayout(DbConnection &db)
 {
     if (!db.openOrCreate())
         return failure(db);
@@ -115,6 +115,15 @@ Inspection inspect(DbConnection &db)
                 return foreign(QStringLiteral("no such column: %1.%2").arg(table.name, column));
         }
     }
+    Inspection result;
+    result.verdict = Inspection::Own;
+    return result;
+}
+
+Inspection inspectDamage(DbConnection &db)
+{
+    if (!db.openOrCreate())
+        return failure(db);
     auto check = db.select(QStringLiteral("PRAGMA quick_check"));
     if (!check)
         return failure(db);
@@ -129,6 +138,20 @@ Inspection inspect(DbConnection &db)
     result.verdict = Inspection::Damaged;
     result.damage = findings.join(u'\n');
     return result;
+}
+
+Inspection inspect(DbConnection &db)
+{
+    const Inspection layout = inspectLayout(db);
+    return layout.verdict == Inspection::Own ? inspectDamage(db) : layout;
+}
+
+bool holdWrites(DbConnection &db, bool hold)
+{
+    if (!db.openOrCreate())
+        return false;
+    db.execute(hold ? QStringLiteral("PRAGMA query_only = ON") : QStringLiteral("PRAGMA query_only = OFF"));
+    return !db.error().isSet;
 }
 
 } // namespace dataFile
