@@ -72,6 +72,23 @@ MomentTexts::MomentTexts(const QLocale &locale)
     const QVector<QTime> times{QTime(0, 5, 9), QTime(9, 30, 0), QTime(12, 0, 59), QTime(13, 7, 0), QTime(23, 59, 59)};
     if (!agrees(dates, times))
         m_directDate = m_directTime = false;
+    const auto seconds = std::count_if(m_timePattern.cbegin(), m_timePattern.cend(),
+                                       [](const Token &t) { return t.kind == Token::Second; });
+    const bool twoDigitSeconds = std::all_of(m_timePattern.cbegin(), m_timePattern.cend(), [](const Token &t) {
+        return t.kind != Token::Second || t.width == 2;
+    });
+    m_minuteTexts = m_directTime && seconds <= 1 && twoDigitSeconds;
+    // One day of the month in digits, and no weekday name.
+    const auto days = std::count_if(m_datePattern.cbegin(), m_datePattern.cend(),
+                                    [](const Token &t) { return t.kind == Token::Day; });
+    const bool numericDays = std::all_of(m_datePattern.cbegin(), m_datePattern.cend(), [](const Token &t) {
+        return t.kind != Token::Day || t.width <= 2;
+    });
+    m_monthTexts = m_directDate && days == 1 && numericDays;
+    for (const Token &t : m_datePattern) {
+        if (t.kind == Token::Day)
+            m_dayDigits = t.width;
+    }
 }
 
 bool MomentTexts::compile(const QString &format, Pattern &pattern) const
@@ -163,6 +180,16 @@ void MomentTexts::yearMonthDay(QDate date, int &y, int &m, int &d)
     y = int(yearOfEra + era * 400 + (m <= 2 ? 1 : 0));
 }
 
+void MomentTexts::dateParts(QDate date, int &y, int &m, int &d) const
+{
+    const qint64 day = date.toJulianDay();
+    if (day != m_lastDay) {
+        yearMonthDay(date, m_lastParts[0], m_lastParts[1], m_lastParts[2]);
+        m_lastDay = day;
+    }
+    y = m_lastParts[0], m = m_lastParts[1], d = m_lastParts[2];
+}
+
 bool MomentTexts::directTextsAvoid(QStringView characters) const
 {
     const auto avoids = [&](const QString &text) {
@@ -182,15 +209,18 @@ bool MomentTexts::directTextsAvoid(QStringView characters) const
     return avoids(m_am) && avoids(m_pm) && avoids(m_amLower) && avoids(m_pmLower);
 }
 
-void MomentTexts::fillDate(QChar *&out, QDate date, int y, int m, int d) const
+void MomentTexts::fillDate(QChar *&out, QDate date, int y, int m, int d, QChar **dayAt) const
 {
     for (const Token &t : m_datePattern) {
         switch (t.kind) {
         case Token::Day:
-            if (t.width > 2)
+            if (t.width > 2) {
                 writeText(out, m_dayNames[t.width - 3][date.dayOfWeek() - 1]);
-            else
+            } else {
+                if (dayAt)
+                    *dayAt = out;
                 writeNumber(out, d, t.width);
+            }
             break;
         case Token::Month:
             if (t.width > 2)
@@ -205,7 +235,7 @@ void MomentTexts::fillDate(QChar *&out, QDate date, int y, int m, int d) const
     }
 }
 
-void MomentTexts::fillTime(QChar *&out, QTime time) const
+void MomentTexts::fillTime(QChar *&out, QTime time, QChar **secondsAt) const
 {
     // From the milliseconds once, rather than through QTime's checked accessors.
     const int seconds = time.msecsSinceStartOfDay() / 1000;
@@ -215,7 +245,11 @@ void MomentTexts::fillTime(QChar *&out, QTime time) const
         case Token::Hour: writeNumber(out, h, t.width); break;
         case Token::Hour12: writeNumber(out, h % 12 == 0 ? 12 : h % 12, t.width); break;
         case Token::Minute: writeNumber(out, seconds / 60 % 60, t.width); break;
-        case Token::Second: writeNumber(out, seconds % 60, t.width); break;
+        case Token::Second:
+            if (secondsAt && t.width == 2)
+                *secondsAt = out;
+            writeNumber(out, seconds % 60, t.width);
+            break;
         case Token::AmPm: {
             const QString &text = t.width ? (h < 12 ? m_am : m_pm) : (h < 12 ? m_amLower : m_pmLower);
             writeText(out, text);
@@ -227,23 +261,27 @@ void MomentTexts::fillTime(QChar *&out, QTime time) const
     }
 }
 
-QChar *MomentTexts::writeDate(QChar *out, QDate date) const
+QChar *MomentTexts::writeDate(QChar *out, QDate date, QChar **dayAt) const
 {
     if (!m_directDate || !date.isValid())
         return nullptr;
     int y = 0, m = 0, d = 0;
-    yearMonthDay(date, y, m, d);
+    dateParts(date, y, m, d);
     if (!dateDirect(date, y))
         return nullptr;
-    fillDate(out, date, y, m, d);
+    if (dayAt)
+        *dayAt = nullptr;
+    fillDate(out, date, y, m, d, dayAt);
     return out;
 }
 
-QChar *MomentTexts::writeTime(QChar *out, QTime time) const
+QChar *MomentTexts::writeTime(QChar *out, QTime time, QChar **secondsAt) const
 {
     if (!m_directTime || !time.isValid())
         return nullptr;
-    fillTime(out, time);
+    if (secondsAt)
+        *secondsAt = nullptr;
+    fillTime(out, time, secondsAt);
     return out;
 }
 

@@ -5,6 +5,10 @@
 #include "clock/timeentriesmodel.h"
 
 #include <QHash>
+#include <QVarLengthArray>
+
+#include <cstring>
+#include <vector>
 
 namespace timesheet {
 
@@ -31,14 +35,19 @@ public:
     ListRows(QString &html, const TimeEntriesModel &entries, ShowMode mode)
         : m_out(html), m_entries(entries), m_moments(entries.moments()),
           m_both(mode.projects && mode.description),
-          m_plainMoments(m_moments.directTextsAvoid(u"<>&\""))
+          m_plainMoments(m_moments.directTextsAvoid(u"<>&\"")),
+          m_timeRoom(m_moments.timeRoom())
     {
         reserve(html);
+        if (m_moments.minuteTexts() && entries.rowCount() >= minuteRows) {
+            m_minutes.resize(24 * 60);
+            m_minuteTexts.resize(24 * 60 * m_timeRoom + copyBlock);
+        }
     }
 
     SheetTotals write()
     {
-        const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom();
+        const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + copyBlock;
         for (int row = 0; row < m_entries.rowCount(); ++row) {
             const TimeEntry &e = m_entries.entry(row);
             const Hours &hours = hoursOf(row, e.netSteps);
@@ -69,15 +78,24 @@ private:
         QString text; // escaped
         double value = 0;
     };
+    struct Minute {
+        qint16 size = -1; // not made yet
+        qint16 secondsAt = -1;
+    };
+    // Below this many rows, making the texts of minutes once costs more than it saves.
+    static constexpr int minuteRows = 200;
+    // Texts of up to this many characters are copied in one block: the kept texts of months
+    // and minutes and every row's room have that many characters more.
+    static constexpr qsizetype copyBlock = 16;
 
     // Room for the rows as they come out without escapes, so that the text is allocated once.
     void reserve(QString &html) const
     {
         qsizetype size = html.size() + 1024;
+        const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + 24 + 6;
         for (int row = 0; row < m_entries.rowCount(); ++row) {
             const TimeEntry &e = m_entries.entry(row);
-            size += rowMarkupSize + 2 * m_moments.momentRoom() + 24 + e.breakText.size() + e.projects.size()
-                + e.comment.size() + 6;
+            size += fixed + e.breakText.size() + e.projects.size() + e.comment.size();
         }
         html.reserve(size);
     }
@@ -99,14 +117,126 @@ private:
     void putMoment(int row, int column, QDate date, QTime time)
     {
         if (m_plainMoments) {
-            if (QChar *end = m_moments.writeMoment(m_out.at(), date, time)) {
-                m_out.advance(end);
-                return;
+            if (QChar *end = putDate(m_out.at(), date)) {
+                *end++ = u' ', *end++ = u'-', *end++ = u' ';
+                end = m_minutes.empty() ? m_moments.writeTime(end, time) : putTime(end, time);
+                if (end) {
+                    m_out.advance(end);
+                    return;
+                }
             }
         }
         const QString text = m_entries.cell(row, column);
         m_out.room(RowWriter::escapedRoom(text.size()) + m_rowRoom);
         m_out.putEscaped(text);
+    }
+
+    // The date's text, from the text of its month where the formats allow.
+    QChar *putDate(QChar *out, QDate date)
+    {
+        const qint64 day = date.toJulianDay();
+        if (!m_moments.monthTexts() || ((day < m_month.first || day > m_month.last) && !makeMonth(date)))
+            return m_moments.writeDate(out, date);
+        const int d = int(day - m_month.first) + 1;
+        const QChar *const text = m_month.text.constData();
+        const qsizetype at = m_month.dayAt, size = m_month.size;
+        if (d < 10 && m_moments.dayDigits() == 1) {
+            copy(out, text, at);
+            out[at] = QChar(u'0' + d);
+            copy(out + at + 1, text + at + 2, size - at - 2);
+            return out + size - 1;
+        }
+        copy(out, text, size);
+        out[at] = QChar(u'0' + d / 10);
+        out[at + 1] = QChar(u'0' + d % 10);
+        return out + size;
+    }
+
+    // The text of the date's month, written for its 10th; false where there is none.
+    bool makeMonth(QDate date)
+    {
+        m_month = {};
+        if (!date.isValid())
+            return false;
+        const QDate tenth(date.year(), date.month(), 10);
+        m_month.text.resize(m_moments.dateRoom() + copyBlock);
+        QChar *dayAt = nullptr;
+        QChar *const end = m_moments.writeDate(m_month.text.data(), tenth, &dayAt);
+        if (!end || !dayAt)
+            return false;
+        m_month.dayAt = dayAt - m_month.text.constData();
+        m_month.size = end - m_month.text.constData();
+        m_month.first = tenth.toJulianDay() - 9;
+        m_month.last = m_month.first + tenth.daysInMonth() - 1;
+        return true;
+    }
+
+    // Short texts are copied as a block of fixed size, which takes a few instructions; both
+    // sides have that much room (see copySlack).
+    static void copy(QChar *out, const QChar *text, qsizetype n)
+    {
+        if (n <= copyBlock) {
+            std::memcpy(out, text, copyBlock * sizeof(QChar));
+            return;
+        }
+        std::copy(text, text + n, out);
+    }
+
+    // A time's text from its minute's, made once per minute; nullptr where writeTime has none.
+    QChar *putTime(QChar *out, QTime time)
+    {
+        if (!time.isValid())
+            return nullptr;
+        const int seconds = time.msecsSinceStartOfDay() / 1000;
+        Minute &minute = m_minutes[seconds / 60];
+        QChar *const text = m_minuteTexts.data() + seconds / 60 * m_timeRoom;
+        if (minute.size < 0) {
+            QChar *secondsAt = nullptr;
+            QChar *const end = m_moments.writeTime(text, QTime(seconds / 3600, seconds / 60 % 60), &secondsAt);
+            if (!end)
+                return nullptr;
+            minute.size = qint16(end - text);
+            minute.secondsAt = qint16(secondsAt ? secondsAt - text : -1);
+        }
+        copy(out, text, minute.size);
+        if (minute.secondsAt >= 0) {
+            out[minute.secondsAt] = QChar(u'0' + seconds % 60 / 10);
+            out[minute.secondsAt + 1] = QChar(u'0' + seconds % 10);
+        }
+        return out + minute.size;
+    }
+
+    // A projects part as descMarkup writes it. One pass copies it and counts markup characters
+    // and full stops: mostly there are none but the one of its closing ". ", and then it is done.
+    void putProjects(QStringView projects)
+    {
+        const char16_t *const chars = projects.utf16();
+        const qsizetype n = projects.size();
+        char16_t *const out = reinterpret_cast<char16_t *>(m_out.at());
+        unsigned marked = 0, stops = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = chars[i];
+            out[i] = c;
+            marked |= RowWriter::markup(c);
+            stops += c == u'.';
+        }
+        if (!marked && !m_both) {
+            m_out.advance(m_out.at() + n);
+            return;
+        }
+        if (!marked && stops == 1 && n >= 2 && chars[n - 2] == u'.' && chars[n - 1] == u' ') {
+            m_out.advance(m_out.at() + n - 1);
+            m_out.put(u"<br />");
+            return;
+        }
+        const qsizetype stop = m_both ? firstStop(projects, QChar(u'.'), QChar(u' ')) : -1;
+        if (stop < 0) {
+            m_out.putEscaped(projects);
+        } else {
+            m_out.putEscaped(projects.first(stop + 1));
+            m_out.put(u"<br />");
+            m_out.putEscaped(projects.sliced(stop + 2));
+        }
     }
 
     // As descMarkup(entry, both) writes it. A projects part always ends in ". ", so with one the
@@ -117,15 +247,7 @@ private:
         const qsizetype from = m_out.used();
         bool ascii = true;
         if (!e.projects.isEmpty()) {
-            const QStringView projects(e.projects);
-            const qsizetype stop = m_both ? firstStop(projects, QChar(u'.'), QChar(u' ')) : -1;
-            if (stop < 0) {
-                m_out.putEscaped(projects);
-            } else {
-                m_out.putEscaped(projects.first(stop + 1));
-                m_out.put(u"<br />");
-                m_out.putEscaped(projects.sliced(stop + 2));
-            }
+            putProjects(QStringView(e.projects));
             ascii = m_out.putAsciiEscaped(e.comment);
         } else {
             const QByteArrayView comment(e.comment);
@@ -154,6 +276,16 @@ private:
     const bool m_both;
     const bool m_plainMoments;
     QHash<qint64, Hours> m_hours;
+    struct Month {
+        qint64 first = 1; // day numbers; none when first > last
+        qint64 last = 0;
+        QVarLengthArray<QChar, 48> text; // with room to copy in blocks
+        qsizetype size = 0;
+        qsizetype dayAt = 0;
+    } m_month;
+    const qsizetype m_timeRoom;
+    std::vector<Minute> m_minutes;
+    QVarLengthArray<QChar, 1> m_minuteTexts;
     SheetTotals m_totals;
     // The room a row asked for; a cell made the slow way asks for its own room on top.
     qsizetype m_rowRoom = 0;

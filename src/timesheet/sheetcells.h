@@ -44,6 +44,12 @@ class RowWriter {
 public:
     explicit RowWriter(QString &text) : m_text(text), m_used(text.size()) {}
 
+    // 1 for a character escaping changes, else 0.
+    static unsigned markup(unsigned c)
+    {
+        return unsigned(c == '<') | unsigned(c == '>') | unsigned(c == '&') | unsigned(c == '"');
+    }
+
     // The most characters escaping can make of n characters ("&quot;" for '"').
     static qsizetype escapedRoom(qsizetype n) { return n * 6; }
 
@@ -64,6 +70,8 @@ public:
         m_used += end - m_at;
         m_at = end;
     }
+    // The text written so far (moved when room() makes more).
+    const QChar *text() const { return m_text.constData(); }
     // How much is written, and a return to that point (what was written after it is dropped).
     qsizetype used() const { return m_used; }
     void rewind(qsizetype used)
@@ -96,30 +104,33 @@ public:
             putEscaped(chars[i]);
         m_used += m_at - start;
     }
-    // The same for ASCII bytes; false, with nothing written, when they hold another byte.
+    // The same for ASCII bytes; false, with nothing written, when they hold another byte. One
+    // pass copies them and notes what they hold; only text with markup characters is written
+    // again.
     bool putAsciiEscaped(QByteArrayView text)
     {
-        const char *const bytes = text.data();
+        const uchar *const bytes = reinterpret_cast<const uchar *>(text.data());
         const qsizetype n = text.size();
-        // Bit 0: a character escaping changes; bit 1: a byte beyond ASCII.
-        unsigned found = 0;
+        char16_t *const out = reinterpret_cast<char16_t *>(m_at);
+        // Bytes wide, so that the compiler handles many at a time.
+        uchar marked = 0, all = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            const unsigned c = uchar(bytes[i]);
-            found |= markup(c) | unsigned(c >= 0x80) << 1;
+            const uchar c = bytes[i];
+            out[i] = c;
+            marked |= uchar(markup(c));
+            all |= c;
         }
-        if (found & 2)
+        if (all & 0x80)
             return false;
-        if (found) {
-            QChar *const start = m_at;
-            for (qsizetype i = 0; i < n; ++i)
-                putEscaped(char16_t(bytes[i]));
-            m_used += m_at - start;
+        if (!marked) {
+            m_at += n;
+            m_used += n;
             return true;
         }
+        QChar *const start = m_at;
         for (qsizetype i = 0; i < n; ++i)
-            m_at[i] = QChar(char16_t(uchar(bytes[i])));
-        m_at += n;
-        m_used += n;
+            putEscaped(char16_t(bytes[i]));
+        m_used += m_at - start;
         return true;
     }
     void finish() { m_text.truncate(m_used); }
@@ -129,11 +140,6 @@ private:
     static QChar *write(QChar *at, const char16_t (&entity)[N])
     {
         return std::copy(entity, entity + N - 1, at);
-    }
-    // 1 for a character escaping changes, else 0.
-    static unsigned markup(unsigned c)
-    {
-        return unsigned(c == '<') | unsigned(c == '>') | unsigned(c == '&') | unsigned(c == '"');
     }
     // Whether any character is one escaping changes. Written without an early exit, so that
     // the compiler checks many characters at a time.
