@@ -4,9 +4,9 @@
 
 #include "clock/timeentriesmodel.h"
 
-#include <QHash>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -60,14 +60,14 @@ public:
             if (!e.isOpen())
                 putMoment(row, TimeEntriesModel::Out, e.outDate, e.outTime);
             m_out.put(cellBetween);
-            m_out.put(hours.text);
+            putKept(hours.text);
             m_out.put(cellBetween);
             m_out.putEscaped(e.breakText);
             m_out.put(cellBetween);
             putDesc(e);
             m_out.put(rowEnd);
             m_totals.hours += hours.value;
-            m_totals.breakMinutes += cellValue(e.breakText);
+            m_totals.breakMinutes += breakValue(e.breakText);
         }
         m_out.finish();
         return m_totals;
@@ -76,6 +76,15 @@ public:
 private:
     struct Hours {
         QString text; // escaped
+        double value = 0;
+    };
+    struct HoursSlot {
+        bool used = false;
+        qint64 steps = 0;
+        Hours hours;
+    };
+    struct BreakSlot {
+        const void *text = nullptr;
         double value = 0;
     };
     struct Minute {
@@ -100,16 +109,43 @@ private:
         html.reserve(size);
     }
 
+    // Few distinct hour values: each slot keeps the last one that fell into it.
     const Hours &hoursOf(int row, qint64 steps)
     {
-        auto it = m_hours.constFind(steps);
-        if (it == m_hours.cend()) {
+        HoursSlot &slot = m_hours[quint64(steps) % m_hours.size()];
+        if (!slot.used || slot.steps != steps) {
             const QString text = m_entries.cell(row, TimeEntriesModel::Hours);
-            QString escaped;
-            appendEscaped(escaped, text);
-            it = m_hours.insert(steps, {escaped, cellValue(text)});
+            slot.hours.text.clear();
+            slot.hours.text.reserve(copyBlock); // room to be copied in one block
+            appendEscaped(slot.hours.text, text);
+            slot.hours.value = cellValue(text);
+            slot.steps = steps;
+            slot.used = true;
         }
-        return *it;
+        return slot.hours;
+    }
+
+    // The number value of a break cell. The list shares one text among the entries of the same
+    // break, so a value is kept by the text's data; the texts live while the rows are written.
+    double breakValue(const QString &text)
+    {
+        const void *const key = text.constData();
+        BreakSlot &slot = m_breaks[(quintptr(key) >> 4) % m_breaks.size()];
+        if (slot.text != key) {
+            slot.text = key;
+            slot.value = cellValue(text);
+        }
+        return slot.value;
+    }
+
+    void putKept(const QString &text)
+    {
+        if (text.size() <= copyBlock && text.capacity() >= copyBlock) {
+            std::memcpy(m_out.at(), text.constData(), copyBlock * sizeof(QChar));
+            m_out.advance(m_out.at() + text.size());
+        } else {
+            m_out.put(text);
+        }
     }
 
     // A moment's text is written in the document itself; only texts the formats cannot write
@@ -275,7 +311,8 @@ private:
     const MomentTexts &m_moments;
     const bool m_both;
     const bool m_plainMoments;
-    QHash<qint64, Hours> m_hours;
+    std::array<HoursSlot, 64> m_hours;
+    std::array<BreakSlot, 16> m_breaks;
     struct Month {
         qint64 first = 1; // day numbers; none when first > last
         qint64 last = 0;
