@@ -60,7 +60,7 @@ public:
             if (!e.isOpen())
                 putMoment(row, TimeEntriesModel::Out, e.outDate, e.outTime);
             m_out.put(cellBetween);
-            putKept(hours.text);
+            putHours(hours);
             m_out.put(cellBetween);
             m_out.putEscaped(e.breakText);
             m_out.put(cellBetween);
@@ -74,8 +74,15 @@ public:
     }
 
 private:
+    // Below this many rows, making the texts of minutes once costs more than it saves.
+    static constexpr int minuteRows = 200;
+    // Texts of up to this many characters are copied in one block: the kept texts of months,
+    // minutes and hours and every row's room have that many characters more.
+    static constexpr qsizetype copyBlock = 16;
+
     struct Hours {
         QString text; // escaped
+        std::array<QChar, copyBlock> block{}; // the text again when it fits, for copying in one block
         double value = 0;
     };
     struct HoursSlot {
@@ -91,11 +98,6 @@ private:
         qint16 size = -1; // not made yet
         qint16 secondsAt = -1;
     };
-    // Below this many rows, making the texts of minutes once costs more than it saves.
-    static constexpr int minuteRows = 200;
-    // Texts of up to this many characters are copied in one block: the kept texts of months
-    // and minutes and every row's room have that many characters more.
-    static constexpr qsizetype copyBlock = 16;
 
     // Room for the rows as they come out without escapes, so that the text is allocated once.
     void reserve(QString &html) const
@@ -116,8 +118,9 @@ private:
         if (!slot.used || slot.steps != steps) {
             const QString text = m_entries.cell(row, TimeEntriesModel::Hours);
             slot.hours.text.clear();
-            slot.hours.text.reserve(copyBlock); // room to be copied in one block
             appendEscaped(slot.hours.text, text);
+            if (slot.hours.text.size() <= copyBlock)
+                std::copy(slot.hours.text.cbegin(), slot.hours.text.cend(), slot.hours.block.begin());
             slot.hours.value = cellValue(text);
             slot.steps = steps;
             slot.used = true;
@@ -138,13 +141,13 @@ private:
         return slot.value;
     }
 
-    void putKept(const QString &text)
+    void putHours(const Hours &hours)
     {
-        if (text.size() <= copyBlock && text.capacity() >= copyBlock) {
-            std::memcpy(m_out.at(), text.constData(), copyBlock * sizeof(QChar));
-            m_out.advance(m_out.at() + text.size());
+        if (hours.text.size() <= copyBlock) {
+            std::memcpy(m_out.at(), hours.block.data(), copyBlock * sizeof(QChar));
+            m_out.advance(m_out.at() + hours.text.size());
         } else {
-            m_out.put(text);
+            m_out.put(hours.text);
         }
     }
 
@@ -208,7 +211,7 @@ private:
     }
 
     // Short texts are copied as a block of fixed size, which takes a few instructions; both
-    // sides have that much room (see copySlack).
+    // sides have that much room (see copyBlock).
     static void copy(QChar *out, const QChar *text, qsizetype n)
     {
         if (n <= copyBlock) {
