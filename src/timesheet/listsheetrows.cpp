@@ -245,25 +245,18 @@ private:
         return out + minute.size;
     }
 
-    // A projects part as descMarkup writes it. One pass copies it and counts markup characters
-    // and full stops: mostly there are none but the one of its closing ". ", and then it is done.
+    // A projects part as descMarkup writes it. One pass copies it and finds markup characters
+    // and its first full stop: mostly there are none but the one of its closing ". ", and then
+    // it is done.
     void putProjects(QStringView projects)
     {
-        const char16_t *const chars = projects.utf16();
         const qsizetype n = projects.size();
-        char16_t *const out = reinterpret_cast<char16_t *>(m_out.at());
-        unsigned marked = 0, stops = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = chars[i];
-            out[i] = c;
-            marked |= RowWriter::markup(c);
-            stops += c == u'.';
-        }
-        if (!marked && !m_both) {
+        const Scan scan = copyChars(reinterpret_cast<char16_t *>(m_out.at()), projects.utf16(), n);
+        if (!scan.markup && !m_both) {
             m_out.advance(m_out.at() + n);
             return;
         }
-        if (!marked && stops == 1 && n >= 2 && chars[n - 2] == u'.' && chars[n - 1] == u' ') {
+        if (!scan.markup && scan.firstStop == n - 2 && projects[n - 1] == u' ') {
             m_out.advance(m_out.at() + n - 1);
             m_out.put(u"<br />");
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "copyscan.h"
+
 #include "clock/timeentries.h"
 
 #include <QString>
@@ -111,18 +113,10 @@ public:
     {
         const uchar *const bytes = reinterpret_cast<const uchar *>(text.data());
         const qsizetype n = text.size();
-        char16_t *const out = reinterpret_cast<char16_t *>(m_at);
-        // Bytes wide, so that the compiler handles many at a time.
-        uchar marked = 0, all = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const uchar c = bytes[i];
-            out[i] = c;
-            marked |= uchar(markup(c));
-            all |= c;
-        }
-        if (all & 0x80)
+        const Scan scan = copyBytes(reinterpret_cast<char16_t *>(m_at), bytes, n);
+        if (scan.beyondAscii)
             return false;
-        if (!marked) {
+        if (!scan.markup) {
             m_at += n;
             m_used += n;
             return true;

@@ -296,8 +296,14 @@ void tst_timesheetdocument::longListWrittenAsItsCells()
     QFETCH(QString, locale);
     QFETCH(ShowMode, mode);
     QLocale::setDefault(QLocale(locale));
-    const QStringList comments{"", "Counted stock", "a < b & \"c\"", "First. Second", "Grüße. ✓", "x. "};
-    const QStringList projects{"", "Filed in: Alpha. ", "Filed in: St. Paul, <Beta>. ", "Filed in: A, B. "};
+    // Texts shorter and longer than the blocks they are copied in, with what needs a closer look
+    // at their start, in their middle and in their last characters.
+    const QStringList comments{"", "Counted stock", "a < b & \"c\"", "First. Second", "Grüße. ✓", "x. ",
+                               "Sixteen bytes!!!", "Seventeen bytes!!", "A longer comment that runs past two blocks",
+                               "Markup at the very end of it: <", "Beyond ASCII only at its end: ü",
+                               "\"Quoted\" at the start, then plain text", "Two stops. In a long comment. Here"};
+    const QStringList projects{"", "Filed in: Alpha. ", "Filed in: St. Paul, <Beta>. ", "Filed in: A, B. ",
+                               "Filed in: Alpha, Beta, Gamma, Delta. ", "Filed in: Alpha, Beta & Co. "};
     QVector<TimeEntry> entries;
     const QDate first(2015, 12, 20);
     for (int i = 0; i < 500; ++i) {
