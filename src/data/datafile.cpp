@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include "dbfault.h"
+#include "entryrows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +131,9 @@ Inspection inspectDamage(DbConnection &db)
     QStringList findings;
     for (; !check->eof() && findings.size() < 5; check->moveNext())
         findings << check->column(0);
+    check.reset();
+    // The check has read every page; the program's own reads need few of them.
+    EntryRows::releaseCachedPages(db);
     Inspection result;
     if (findings == QStringList{QStringLiteral("ok")}) {
         result.verdict = Inspection::Own;
