@@ -233,7 +233,7 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
 {
     const int employee = shape.measured();
     Figure figure;
-    figure.name = QStringLiteral("Time sheet, list rows to finished document (createExportList + getHTMLlist), "
+    figure.name = QStringLiteral("Time sheet, list rows to finished document (getHTMLlist from the list), "
                                  "%1, employee %2's %3 entries")
                       .arg(shape.name())
                       .arg(employee)
@@ -254,7 +254,7 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
     }
 
     SelectFloor floor(file);
-    QList<double> whole, exportOnly, htmlOnly, floors;
+    QList<double> whole, byRows, floors;
     int rows = 0;
     qsizetype documentSize = 0;
     constexpr int warmUp = 2;
@@ -262,23 +262,27 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
         const double f = floor.run(employee, rows);
         QElapsedTimer timer;
         timer.start();
-        const QVector<printData> sheetRows = timesheet::createExportList(list, mode);
-        const double exported = msSince(timer);
-        const QString html = cmnFunc::getHTMLlist(db, employee, sheetRows);
+        const QString html = cmnFunc::getHTMLlist(db, employee, list, mode);
         const double all = msSince(timer);
         documentSize = html.size();
+        timer.restart();
+        const QString viaRows = cmnFunc::getHTMLlist(db, employee, timesheet::createExportList(list, mode));
+        const double rowsWay = msSince(timer);
+        if (viaRows != html) {
+            figure.pending = QStringLiteral("the two ways to the document differ");
+            figure.broken = true;
+            return figure;
+        }
         if (i < warmUp)
             continue;
         floors << f;
         whole << all;
-        exportOnly << exported;
-        htmlOnly << all - exported;
+        byRows << rowsWay;
     }
     figure.value = median(whole);
     figure.floor = median(floors);
     figure.details = {
-        {QStringLiteral("createExportList alone (list cells to sheet rows)"), median(exportOnly), {}},
-        {QStringLiteral("getHTMLlist alone (sheet rows to document)"), median(htmlOnly), {}},
+        {QStringLiteral("the same through sheet rows (createExportList + getHTMLlist)"), median(byRows), {}},
     };
     figure.note = QStringLiteral("%1 rounds; %2 sheet rows, %3 characters of HTML")
                       .arg(rounds)
@@ -324,8 +328,8 @@ bool countOnce(const QString &work, const QString &file, int employee)
         TimeEntriesModel list;
         if (!loadList(db, employee, mode, list))
             return false;
-        qsizetype size = cmnFunc::getHTMLlist(db, employee, timesheet::createExportList(list, mode)).size();
-        countedWork([&] { size = cmnFunc::getHTMLlist(db, employee, timesheet::createExportList(list, mode)).size(); });
+        qsizetype size = cmnFunc::getHTMLlist(db, employee, list, mode).size();
+        countedWork([&] { size = cmnFunc::getHTMLlist(db, employee, list, mode).size(); });
         return size > 0;
     }
     return false;

@@ -23,9 +23,10 @@ int main(int argc, char *argv[])
 
     Quorvel quorvel;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &quorvel, &Quorvel::close);
-    quorvel.open();
+    quorvel.open(Quorvel::DamageCheck::AfterFirstPaint);
 
     frmMain window(quorvel.quorvelDB);
+    quorvel.checkDamageAfterPaint(&window);
     QPointer<frmTimestamp> timestamp;
     new bench::FirstPaint(&window, [&] {
         bench::report("painted");

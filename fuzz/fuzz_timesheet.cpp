@@ -90,7 +90,9 @@ void sheetFromDataFile(const QStringList &lines, const QString &context)
             && model.cell(row, TimeEntriesModel::ProjectsAndComments).contains(QLatin1String(". ")))
             ++lineBreaks;
     }
-    checkMarkup(cmnFunc::getHTMLlist(db, 1, rows), rows, lineBreaks, context);
+    const QString html = cmnFunc::getHTMLlist(db, 1, rows);
+    checkMarkup(html, rows, lineBreaks, context);
+    FUZZ_CHECK(cmnFunc::getHTMLlist(db, 1, model, mode) == html, context);
 }
 
 void sheetFromTexts(const QStringList &lines, const QString &context)

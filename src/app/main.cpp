@@ -27,10 +27,12 @@ int main(int argc, char *argv[])
 
     Quorvel quorvel;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &quorvel, &Quorvel::close);
-    if (!quorvel.open())
+    // The file's damage check, which reads all of it, waits for the start window's first paint.
+    if (!quorvel.open(Quorvel::DamageCheck::AfterFirstPaint))
         return 0;
 
     frmMain window(quorvel.quorvelDB);
+    quorvel.checkDamageAfterPaint(&window);
     if (selfCheck::requested())
         selfCheck::quitAfterPaint(&window);
     window.show();

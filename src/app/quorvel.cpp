@@ -31,11 +31,15 @@ QString Quorvel::dataFilePath()
     return dataFolder() + u'/' + schema::fileName;
 }
 
-bool Quorvel::open()
+bool Quorvel::open(DamageCheck damageCheck)
 {
     const StoreAddress server = StoreAddress::configured();
-    if (server.server)
+    if (server.server) {
+        // A server checks its own pages; there is nothing to hold back until the first paint.
+        m_deferDamageCheck = false;
         return openServer(server);
+    }
+    m_deferDamageCheck = damageCheck == DamageCheck::AfterFirstPaint;
     QDir().mkpath(dataFolder());
     quorvelDB.setDatabaseFile(dataFilePath());
     for (;;) {
@@ -100,7 +104,11 @@ bool Quorvel::askRetryOrQuit()
 
 Quorvel::Step Quorvel::checkOwnFile()
 {
-    const dataFile::Inspection inspection = dataFile::inspect(quorvelDB);
+    return handleInspection(m_deferDamageCheck ? dataFile::inspectLayout(quorvelDB) : dataFile::inspect(quorvelDB));
+}
+
+Quorvel::Step Quorvel::handleInspection(const dataFile::Inspection &inspection)
+{
     const QString path = QDir::toNativeSeparators(quorvelDB.databaseFile());
     const DbError &error = inspection.error;
     switch (inspection.verdict) {
@@ -175,14 +183,25 @@ Quorvel::Step Quorvel::updateDB()
         return Step::Done;
     const QString version = cmnFunc::getDbVersion(quorvelDB);
     if (version == schema::currentRevision) {
+        if (deferDamageCheck())
+            return Step::Done; // the index and the history follow the check
+        if (const auto stop = damageCheckFirst())
+            return *stop;
         // Best effort: without the index the file works the same, only slower; without the
         // history, changes are made unrecorded.
         quorvelDB.execute(quorvelDB.statements().createEmpIdIndex);
         createHistory();
         return Step::Done;
     }
-    if (!version.isEmpty() && version != QLatin1String("1"))
+    if (!version.isEmpty() && version != QLatin1String("1")) {
+        if (!deferDamageCheck()) {
+            if (const auto stop = damageCheckFirst())
+                return *stop;
+        }
         return Step::Done; // a revision this program does not know stays untouched
+    }
+    if (const auto stop = damageCheckFirst())
+        return *stop;
 
     // A file made just now holds nothing worth a copy yet; a server is backed up by its own means.
     if (!m_newFile && !quorvelDB.isServer() && !ui::backUpFirst(quorvelDB, nullptr))

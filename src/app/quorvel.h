@@ -7,6 +7,13 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
+class QWidget;
+namespace dataFile {
+struct Inspection;
+}
+
 // The application object: owns the one connection to the data file for the whole run and
 // prepares that file at start.
 class Quorvel : public QObject {
@@ -18,9 +25,20 @@ public:
     static QString dataFolder();
     static QString dataFilePath();
 
+    // When the open step checks an existing file for damage: at once, or, for a file the start
+    // leaves unchanged, after the start window's first paint (checkDamageAfterPaint), the file
+    // taking no writes until then.
+    enum class DamageCheck { Now, AfterFirstPaint };
+
     // Open step: creates the folder and the file when missing and brings the file up to date.
     // False when the person chose to quit because another program keeps the file busy.
-    bool open();
+    bool open(DamageCheck damageCheck = DamageCheck::Now);
+    // The damage check open() left for later: a damaged file is then only read, with its message;
+    // a sound one takes writes again. Nothing when no check is due.
+    void checkDamage();
+    // Runs checkDamage() once window has been painted for the first time.
+    void checkDamageAfterPaint(QWidget *window);
+    bool damageCheckDue() const { return m_damageCheckDue; }
     // Close step: shuts the data file.
     void close();
 
@@ -45,8 +63,16 @@ private:
     void createHistory();
     // Done with the file usable as ours, or after telling the user why it is not.
     Step checkOwnFile();
+    Step handleInspection(const dataFile::Inspection &inspection);
+    // Leaves the damage check for later while the file takes no writes; false when it cannot.
+    bool deferDamageCheck();
+    // Runs a damage check left for later before the start writes; a step when the start must
+    // stop there.
+    std::optional<Step> damageCheckFirst();
     bool askRetryOrQuit();
     void reportCreationError(const DbError &error);
 
     bool m_newFile = false; // the open step has just made the file
+    bool m_deferDamageCheck = false;
+    bool m_damageCheckDue = false;
 };

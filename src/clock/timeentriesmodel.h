@@ -25,6 +25,8 @@ public:
     const TimeEntry &entry(int row) const { return m_entries.at(row); }
     // The text of a cell as people see it.
     QString cell(int row, int column) const;
+    // The date and time texts the cells are made with.
+    const MomentTexts &moments() const { return m_moments; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include "dbfault.h"
+#include "entryrows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +98,7 @@ Creation createAtomically(const QString &path, const QStringList &statements)
     return result;
 }
 
-Inspection inspect(DbConnection &db)
+Inspection inspectLayout(DbConnection &db)
 {
     if (!db.openOrCreate())
         return failure(db);
@@ -115,6 +116,15 @@ Inspection inspect(DbConnection &db)
                 return foreign(QStringLiteral("no such column: %1.%2").arg(table.name, column));
         }
     }
+    Inspection result;
+    result.verdict = Inspection::Own;
+    return result;
+}
+
+Inspection inspectDamage(DbConnection &db)
+{
+    if (!db.openOrCreate())
+        return failure(db);
     if (db.statements().quickCheck.isEmpty()) {
         Inspection result;
         result.verdict = Inspection::Own;
@@ -126,6 +136,9 @@ Inspection inspect(DbConnection &db)
     QStringList findings;
     for (; !check->eof() && findings.size() < 5; check->moveNext())
         findings << check->column(0);
+    check.reset();
+    // The check has read every page; the program's own reads need few of them.
+    EntryRows::releaseCachedPages(db);
     Inspection result;
     if (findings == QStringList{QStringLiteral("ok")}) {
         result.verdict = Inspection::Own;
@@ -134,6 +147,24 @@ Inspection inspect(DbConnection &db)
     result.verdict = Inspection::Damaged;
     result.damage = findings.join(u'\n');
     return result;
+}
+
+Inspection inspect(DbConnection &db)
+{
+    const Inspection layout = inspectLayout(db);
+    return layout.verdict == Inspection::Own ? inspectDamage(db) : layout;
+}
+
+bool holdWrites(DbConnection &db, bool hold)
+{
+    if (!db.openOrCreate())
+        return false;
+    const Statements &sql = db.statements();
+    const QString &statement = hold ? sql.holdWrites : sql.releaseWrites;
+    if (statement.isEmpty())
+        return false;
+    db.execute(statement);
+    return !db.error().isSet;
 }
 
 } // namespace dataFile

@@ -33,6 +33,13 @@ struct Inspection {
 };
 // Reads only: the layout of the tables this program relies on, then SQLite's quick check.
 Inspection inspect(DbConnection &db);
+// Its two parts: the layout alone, and the quick check alone (Own when either finds nothing
+// wrong). The quick check reads the whole file, so the start may run it later.
+Inspection inspectLayout(DbConnection &db);
+Inspection inspectDamage(DbConnection &db);
+// Until a file has passed its damage check, the open connection refuses every write (SQLite
+// reports it as read-only); false when that cannot be set. A reopened connection writes again.
+bool holdWrites(DbConnection &db, bool hold);
 
 // How long the start keeps trying a file that another program holds before asking.
 class BusyWait {

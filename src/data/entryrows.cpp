@@ -219,6 +219,12 @@ std::optional<EntryRows> EntryRows::select(DbConnection &db, const QString &sql)
     return EntryRows(std::make_unique<QtSqlRows>(std::move(*result)));
 }
 
+void EntryRows::releaseCachedPages(DbConnection &db)
+{
+    if (sqlite3 *handle = sqliteHandle(db))
+        sqlite3_db_release_memory(handle);
+}
+
 bool EntryRows::readsDirectly() const
 {
     return m_direct;

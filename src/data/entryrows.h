@@ -43,6 +43,10 @@ public:
 
     struct Backend;
 
+    // Gives back the memory SQLite keeps for the connection's cached pages, as after a read of
+    // the whole file that nothing will need again soon. Nothing on other drivers.
+    static void releaseCachedPages(DbConnection &db);
+
 private:
     explicit EntryRows(std::unique_ptr<Backend> backend);
     std::unique_ptr<Backend> m_backend;

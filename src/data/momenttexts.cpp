@@ -1,16 +1,37 @@
 #include "momenttexts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-void writeNumber(QChar *&out, int value, int width)
+// "00" to "99", for writing two digits at once.
+constexpr std::array<char16_t, 200> twoDigits = [] {
+    std::array<char16_t, 200> digits{};
+    for (int i = 0; i < 100; ++i) {
+        digits[2 * i] = char16_t(u'0' + i / 10);
+        digits[2 * i + 1] = char16_t(u'0' + i % 10);
+    }
+    return digits;
+}();
+
+Q_ALWAYS_INLINE void writeTwoDigits(QChar *&out, int value)
 {
-    if (width >= 4)
-        *out++ = QChar(u'0' + value / 1000 % 10), *out++ = QChar(u'0' + value / 100 % 10);
-    if (width >= 2 || value >= 10)
-        *out++ = QChar(u'0' + value / 10 % 10);
-    *out++ = QChar(u'0' + value % 10);
+    *out++ = QChar(twoDigits[2 * value]);
+    *out++ = QChar(twoDigits[2 * value + 1]);
+}
+
+// value: below 100, or below 10000 with width 4 (the years written directly).
+Q_ALWAYS_INLINE void writeNumber(QChar *&out, int value, int width)
+{
+    if (width >= 4) {
+        writeTwoDigits(out, value / 100);
+        writeTwoDigits(out, value % 100);
+    } else if (width >= 2 || value >= 10) {
+        writeTwoDigits(out, value);
+    } else {
+        *out++ = QChar(u'0' + value);
+    }
 }
 
 void writeText(QChar *&out, const QString &text)
@@ -51,6 +72,23 @@ MomentTexts::MomentTexts(const QLocale &locale)
     const QVector<QTime> times{QTime(0, 5, 9), QTime(9, 30, 0), QTime(12, 0, 59), QTime(13, 7, 0), QTime(23, 59, 59)};
     if (!agrees(dates, times))
         m_directDate = m_directTime = false;
+    const auto seconds = std::count_if(m_timePattern.cbegin(), m_timePattern.cend(),
+                                       [](const Token &t) { return t.kind == Token::Second; });
+    const bool twoDigitSeconds = std::all_of(m_timePattern.cbegin(), m_timePattern.cend(), [](const Token &t) {
+        return t.kind != Token::Second || t.width == 2;
+    });
+    m_minuteTexts = m_directTime && seconds <= 1 && twoDigitSeconds;
+    // One day of the month in digits, and no weekday name.
+    const auto days = std::count_if(m_datePattern.cbegin(), m_datePattern.cend(),
+                                    [](const Token &t) { return t.kind == Token::Day; });
+    const bool numericDays = std::all_of(m_datePattern.cbegin(), m_datePattern.cend(), [](const Token &t) {
+        return t.kind != Token::Day || t.width <= 2;
+    });
+    m_monthTexts = m_directDate && days == 1 && numericDays;
+    for (const Token &t : m_datePattern) {
+        if (t.kind == Token::Day)
+            m_dayDigits = t.width;
+    }
 }
 
 bool MomentTexts::compile(const QString &format, Pattern &pattern) const
@@ -121,15 +159,68 @@ bool MomentTexts::agrees(const QVector<QDate> &dates, const QVector<QTime> &time
     return true;
 }
 
-void MomentTexts::writeDate(QChar *&out, QDate date, int y, int m, int d) const
+// The Gregorian date of a day number, as QDate::getDate gives it, without its calendar lookup
+// for the years from 1 to 9999.
+void MomentTexts::yearMonthDay(QDate date, int &y, int &m, int &d)
+{
+    constexpr qint64 firstDay = 1721426, lastDay = 5373484; // 0001-01-01, 9999-12-31
+    const qint64 jd = date.toJulianDay();
+    if (jd < firstDay || jd > lastDay) {
+        date.getDate(&y, &m, &d);
+        return;
+    }
+    const quint32 z = quint32(jd - 1721120); // days since 0000-03-01
+    const quint32 era = z / 146097;
+    const quint32 dayOfEra = z - era * 146097;
+    const quint32 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const quint32 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const quint32 shifted = (5 * dayOfYear + 2) / 153; // months from March
+    d = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    m = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    y = int(yearOfEra + era * 400 + (m <= 2 ? 1 : 0));
+}
+
+void MomentTexts::dateParts(QDate date, int &y, int &m, int &d) const
+{
+    const qint64 day = date.toJulianDay();
+    if (day != m_lastDay) {
+        yearMonthDay(date, m_lastParts[0], m_lastParts[1], m_lastParts[2]);
+        m_lastDay = day;
+    }
+    y = m_lastParts[0], m = m_lastParts[1], d = m_lastParts[2];
+}
+
+bool MomentTexts::directTextsAvoid(QStringView characters) const
+{
+    const auto avoids = [&](const QString &text) {
+        return std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return characters.contains(c); });
+    };
+    for (const Pattern *pattern : {&m_datePattern, &m_timePattern}) {
+        for (const Token &t : *pattern) {
+            if (t.kind == Token::Literal && characters.contains(t.literal))
+                return false;
+        }
+    }
+    for (int width = 0; width < 2; ++width) {
+        if (!std::all_of(std::cbegin(m_monthNames[width]), std::cend(m_monthNames[width]), avoids)
+            || !std::all_of(std::cbegin(m_dayNames[width]), std::cend(m_dayNames[width]), avoids))
+            return false;
+    }
+    return avoids(m_am) && avoids(m_pm) && avoids(m_amLower) && avoids(m_pmLower);
+}
+
+void MomentTexts::fillDate(QChar *&out, QDate date, int y, int m, int d, QChar **dayAt) const
 {
     for (const Token &t : m_datePattern) {
         switch (t.kind) {
         case Token::Day:
-            if (t.width > 2)
+            if (t.width > 2) {
                 writeText(out, m_dayNames[t.width - 3][date.dayOfWeek() - 1]);
-            else
+            } else {
+                if (dayAt)
+                    *dayAt = out;
                 writeNumber(out, d, t.width);
+            }
             break;
         case Token::Month:
             if (t.width > 2)
@@ -144,15 +235,21 @@ void MomentTexts::writeDate(QChar *&out, QDate date, int y, int m, int d) const
     }
 }
 
-void MomentTexts::writeTime(QChar *&out, QTime time) const
+void MomentTexts::fillTime(QChar *&out, QTime time, QChar **secondsAt) const
 {
-    const int h = time.hour();
+    // From the milliseconds once, rather than through QTime's checked accessors.
+    const int seconds = time.msecsSinceStartOfDay() / 1000;
+    const int h = seconds / 3600;
     for (const Token &t : m_timePattern) {
         switch (t.kind) {
         case Token::Hour: writeNumber(out, h, t.width); break;
         case Token::Hour12: writeNumber(out, h % 12 == 0 ? 12 : h % 12, t.width); break;
-        case Token::Minute: writeNumber(out, time.minute(), t.width); break;
-        case Token::Second: writeNumber(out, time.second(), t.width); break;
+        case Token::Minute: writeNumber(out, seconds / 60 % 60, t.width); break;
+        case Token::Second:
+            if (secondsAt && t.width == 2)
+                *secondsAt = out;
+            writeNumber(out, seconds % 60, t.width);
+            break;
         case Token::AmPm: {
             const QString &text = t.width ? (h < 12 ? m_am : m_pm) : (h < 12 ? m_amLower : m_pmLower);
             writeText(out, text);
@@ -164,44 +261,73 @@ void MomentTexts::writeTime(QChar *&out, QTime time) const
     }
 }
 
+QChar *MomentTexts::writeDate(QChar *out, QDate date, QChar **dayAt) const
+{
+    if (!m_directDate || !date.isValid())
+        return nullptr;
+    int y = 0, m = 0, d = 0;
+    dateParts(date, y, m, d);
+    if (!dateDirect(date, y))
+        return nullptr;
+    if (dayAt)
+        *dayAt = nullptr;
+    fillDate(out, date, y, m, d, dayAt);
+    return out;
+}
+
+QChar *MomentTexts::writeTime(QChar *out, QTime time, QChar **secondsAt) const
+{
+    if (!m_directTime || !time.isValid())
+        return nullptr;
+    if (secondsAt)
+        *secondsAt = nullptr;
+    fillTime(out, time, secondsAt);
+    return out;
+}
+
+QChar *MomentTexts::writeMoment(QChar *out, QDate date, QTime time) const
+{
+    if (!m_directTime || !time.isValid())
+        return nullptr;
+    out = writeDate(out, date);
+    if (!out)
+        return nullptr;
+    *out++ = u' ', *out++ = u'-', *out++ = u' ';
+    fillTime(out, time);
+    return out;
+}
+
 QString MomentTexts::date(QDate date) const
 {
-    int y = 0, m = 0, d = 0;
-    date.getDate(&y, &m, &d);
-    if (!dateDirect(date, y))
+    if (!date.isValid())
         return m_locale.toString(date, QLocale::ShortFormat);
-    QString text(capacity(m_datePattern), Qt::Uninitialized);
-    QChar *out = text.data();
-    writeDate(out, date, y, m, d);
-    text.truncate(out - text.constData());
-    return text;
+    QString text(dateRoom(), Qt::Uninitialized);
+    if (QChar *end = writeDate(text.data(), date)) {
+        text.truncate(end - text.constData());
+        return text;
+    }
+    return m_locale.toString(date, QLocale::ShortFormat);
 }
 
 QString MomentTexts::time(QTime time) const
 {
     if (!m_directTime || !time.isValid())
         return m_locale.toString(time, QLocale::ShortFormat);
-    QString text(capacity(m_timePattern), Qt::Uninitialized);
+    QString text(timeRoom(), Qt::Uninitialized);
     QChar *out = text.data();
-    writeTime(out, time);
+    fillTime(out, time);
     text.truncate(out - text.constData());
     return text;
 }
 
 QString MomentTexts::moment(QDate date, QTime time) const
 {
-    int y = 0, m = 0, d = 0;
-    date.getDate(&y, &m, &d);
     if (!date.isValid())
         return {};
-    if (!dateDirect(date, y) || !m_directTime || !time.isValid())
-        return this->date(date) + QLatin1String(" - ") + this->time(time);
-    QString text(capacity(m_datePattern) + 3 + capacity(m_timePattern),
-                 Qt::Uninitialized);
-    QChar *out = text.data();
-    writeDate(out, date, y, m, d);
-    *out++ = u' ', *out++ = u'-', *out++ = u' ';
-    writeTime(out, time);
-    text.truncate(out - text.constData());
-    return text;
+    QString text(momentRoom(), Qt::Uninitialized);
+    if (QChar *end = writeMoment(text.data(), date, time)) {
+        text.truncate(end - text.constData());
+        return text;
+    }
+    return this->date(date) + QLatin1String(" - ") + this->time(time);
 }

@@ -24,6 +24,9 @@ struct Statements {
     QString tableColumns;
     // Empty where the store checks itself.
     QString quickCheck;
+    // Refuse and allow writes on this connection, while the check is still to come.
+    QString holdWrites;
+    QString releaseWrites;
     // Run on every new connection; %1: how long a lock is waited for, in milliseconds.
     QString sessionSetup;
 

@@ -139,7 +139,7 @@ void TimesheetOutput::printTimesheet()
 
 QString TimesheetOutput::document() const
 {
-    return cmnFunc::getHTMLlist(m_db, m_userID, createExportList(*m_entries, m_mode));
+    return cmnFunc::getHTMLlist(m_db, m_userID, *m_entries, m_mode);
 }
 
 QString TimesheetOutput::temporaryFile()

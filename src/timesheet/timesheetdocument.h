@@ -30,10 +30,14 @@ Employee readEmployee(DbConnection &db, qint64 id);
 
 // The complete HTML document. Every text from the data file or from a person is escaped.
 QString document(const Employee &employee, qint64 id, const QVector<printData> &rows);
+// The same document written straight from a time registration list's entries, without sheet
+// rows in between: what document(employee, id, createExportList(entries, mode)) gives.
+QString document(const Employee &employee, qint64 id, const TimeEntriesModel &entries, ShowMode mode);
 
 } // namespace timesheet
 
 namespace cmnFunc {
 // The time sheet of an employee: reads the name and number, then builds the document.
 QString getHTMLlist(DbConnection &db, qint64 id, const QVector<printData> &rows);
+QString getHTMLlist(DbConnection &db, qint64 id, const TimeEntriesModel &entries, ShowMode mode);
 }

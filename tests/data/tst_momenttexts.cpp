@@ -11,6 +11,7 @@ private slots:
     void directPathInCommonLocales_data();
     void directPathInCommonLocales();
     void invalidMoments();
+    void everyDayOfTwoCenturies();
 };
 
 void tst_momenttexts::sameAsLocale_data()
@@ -75,6 +76,20 @@ void tst_momenttexts::invalidMoments()
     QCOMPARE(texts.moment(QDate(2014, 12, 30), QTime()), QStringLiteral("30.12.14 - "));
     QCOMPARE(texts.time(QTime()), QString());
     QCOMPARE(texts.date(QDate()), QString());
+}
+
+void tst_momenttexts::everyDayOfTwoCenturies()
+{
+    // The direct path works out year, month and day itself; each day must come out as QLocale's.
+    const QLocale locale(QStringLiteral("de_DE"));
+    const MomentTexts texts(locale);
+    QVERIFY(texts.directDates());
+    const QDate last(2101, 3, 1);
+    for (QDate date(1899, 2, 27); date <= last; date = date.addDays(1))
+        QCOMPARE(texts.date(date), locale.toString(date, QLocale::ShortFormat));
+    for (const QDate &date : {QDate(1000, 1, 1), QDate(1600, 2, 29), QDate(1600, 3, 1), QDate(1700, 3, 1),
+                              QDate(9999, 12, 31)})
+        QCOMPARE(texts.date(date), locale.toString(date, QLocale::ShortFormat));
 }
 
 QTEST_GUILESS_MAIN(tst_momenttexts)

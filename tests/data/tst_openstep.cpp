@@ -108,6 +108,8 @@ private slots:
     void busyFileOffersRetryAndQuit_data();
     void busyFileOffersRetryAndQuit();
     void damagedFileIsOnlyRead();
+    void damageCheckAfterFirstPaint_data();
+    void damageCheckAfterFirstPaint();
     void unreadableFileNamesTheCause();
     void currentRevisionGetsEmployeeIndex_data();
     void currentRevisionGetsEmployeeIndex();
@@ -341,6 +343,65 @@ void tst_openstep::damagedFileIsOnlyRead()
     QCOMPARE(fileDigest(path), before);
 }
 
+void tst_openstep::damageCheckAfterFirstPaint_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("sound file: writes after the check") << false;
+    QTest::newRow("damaged file: only read") << true;
+}
+
+void tst_openstep::damageCheckAfterFirstPaint()
+{
+    QFETCH(bool, damaged);
+    TempDataFolder folder;
+    QDir().mkpath(folder.dataFolder());
+    const QString path = folder.dataFile();
+    fixtures::buildFromScript("current", path);
+    fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
+    fixtures::exec(path, "INSERT INTO TimeTracking (emp_id, clock_in) VALUES (1, '2014-12-30 08:00:05')");
+    if (damaged)
+        damageTimeTracking(path);
+    const QByteArray before = fileDigest(path);
+
+    ModalDriver driver;
+    Quorvel app;
+    QVERIFY(app.open(Quorvel::DamageCheck::AfterFirstPaint));
+    QVERIFY(app.damageCheckDue());
+    QCOMPARE(driver.seen().size(), 0);
+    // Until the check has run, nothing is written, not even the index and the history.
+    const QString insert("INSERT INTO Employees (fullname, password) VALUES ('Z', '')");
+    app.quorvelDB.execute(insert);
+    QVERIFY(app.quorvelDB.error().isSet);
+    QCOMPARE(fileDigest(path), before);
+    auto names = app.quorvelDB.select("SELECT fullname FROM Employees");
+    QVERIFY(names);
+    QCOMPARE(names->column("fullname"), QString("Anna Berg"));
+
+    if (damaged) {
+        driver.expect([&](QWidget *dialog) {
+            const QString text = ModalDriver::textOf(dialog);
+            QVERIFY2(text.contains("is damaged"), qPrintable(text));
+            QVERIFY2(text.contains("saves nothing"), qPrintable(text));
+            QVERIFY(ModalDriver::press(dialog, "OK"));
+        });
+    }
+    QWidget window;
+    app.checkDamageAfterPaint(&window);
+    window.show();
+    QTRY_VERIFY(!app.damageCheckDue());
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), damaged ? 1 : 0);
+    app.quorvelDB.execute(insert);
+    QCOMPARE(app.quorvelDB.error().isSet, damaged);
+    app.close();
+    if (damaged) {
+        QCOMPARE(fileDigest(path), before);
+    } else {
+        QCOMPARE(fixtures::scalar(path, "SELECT COUNT(*) FROM Employees"), QString("2"));
+        QCOMPARE(empIdIndexes(path), QString("1"));
+    }
+}
+
 void tst_openstep::unreadableFileNamesTheCause()
 {
     // A folder where the data file should be: it exists but cannot be opened as a file.
@@ -367,10 +428,14 @@ void tst_openstep::currentRevisionGetsEmployeeIndex_data()
 {
     QTest::addColumn<QString>("fixture"); // empty: a new file
     QTest::addColumn<int>("messages");
-    QTest::newRow("new file") << "" << 2;
-    QTest::newRow("initial layout") << "initial" << 1;
-    QTest::newRow("revision 1") << "rev1" << 1;
-    QTest::newRow("current revision") << "current" << 0;
+    QTest::addColumn<bool>("afterPaint"); // the damage check left for the first paint
+    QTest::newRow("new file") << "" << 2 << false;
+    QTest::newRow("initial layout") << "initial" << 1 << false;
+    QTest::newRow("revision 1") << "rev1" << 1 << false;
+    QTest::newRow("current revision") << "current" << 0 << false;
+    QTest::newRow("new file, check after paint") << "" << 2 << true;
+    QTest::newRow("revision 1, check after paint") << "rev1" << 1 << true;
+    QTest::newRow("current revision, check after paint") << "current" << 0 << true;
 }
 
 void tst_openstep::currentRevisionGetsEmployeeIndex()
@@ -386,11 +451,16 @@ void tst_openstep::currentRevisionGetsEmployeeIndex()
         layoutBefore = fixtures::rows(path, "SELECT type, name, sql FROM sqlite_master ORDER BY name");
         QCOMPARE(empIdIndexes(path), QString("0"));
     }
+    QFETCH(bool, afterPaint);
     ModalDriver driver;
     for (int i = 0; i < messages; ++i)
         driver.expect([](QWidget *dialog) { QVERIFY(ModalDriver::press(dialog, "OK")); });
     Quorvel app;
-    QVERIFY(app.open());
+    QVERIFY(app.open(afterPaint ? Quorvel::DamageCheck::AfterFirstPaint : Quorvel::DamageCheck::Now));
+    // Only a file the start leaves unchanged waits for its check; an upgrade is checked first.
+    QCOMPARE(app.damageCheckDue(), afterPaint && fixture == "current");
+    app.checkDamage();
+    QVERIFY(!app.damageCheckDue());
     app.close();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(driver.seen().size(), messages);

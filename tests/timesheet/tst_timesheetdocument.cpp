@@ -48,6 +48,8 @@ private slots:
     void unknownEmployeeLeavesGaps();
     void unreadableDataFileStillMakesDocument();
     void markupInTextsCannotChangeStructure();
+    void longListWrittenAsItsCells_data();
+    void longListWrittenAsItsCells();
 
 private:
     std::unique_ptr<TempDataFolder> m_folder;
@@ -98,6 +100,8 @@ void tst_timesheetdocument::goldenDocument()
 
     const QString html = cmnFunc::getHTMLlist(*m_db, 1, timesheet::createExportList(model, mode));
     const QString expected = sheetdata::golden(file);
+    // Written straight from the list, the document is the same.
+    QCOMPARE(cmnFunc::getHTMLlist(*m_db, 1, model, mode), expected);
     if (html != expected) {
         // Left for a look when the comparison fails.
         QFile actual(QDir::current().filePath(file + QStringLiteral(".actual")));
@@ -183,6 +187,7 @@ void tst_timesheetdocument::desc()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].desc, desc);
     QCOMPARE(rows[1].desc, desc);
+    QCOMPARE(timesheet::document({}, 1, model, mode), timesheet::document({}, 1, rows));
 }
 
 void tst_timesheetdocument::totals_data()
@@ -270,6 +275,60 @@ void tst_timesheetdocument::markupInTextsCannotChangeStructure()
     // Text that is no number counts 0, however it looks.
     QVERIFY(html.contains(QStringLiteral("<td>Working days: 2</td></tr></table></body></html>")));
     QVERIFY(html.contains(QStringLiteral("<td>0</td>") + timesheet::endOfLine() + QStringLiteral("<td>0</td>")));
+}
+
+void tst_timesheetdocument::longListWrittenAsItsCells_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<ShowMode>("mode");
+    QTest::newRow("German, both") << "de_DE" << ShowMode{true, true};
+    QTest::newRow("C: month names, seconds, both") << "C" << ShowMode{true, true};
+    QTest::newRow("US English: one-digit days, half days, projects") << "en_US" << ShowMode{true, false};
+    QTest::newRow("Japanese, comments") << "ja_JP" << ShowMode{false, true};
+    QTest::newRow("Arabic: other digits, both") << "ar_EG" << ShowMode{true, true};
+}
+
+void tst_timesheetdocument::longListWrittenAsItsCells()
+{
+    // A list long enough for the texts of months and minutes to be kept, over month and year
+    // ends, every minute of some hours, cells with markup and beyond ASCII: the document
+    // written straight from the list is the one made from its cells.
+    QFETCH(QString, locale);
+    QFETCH(ShowMode, mode);
+    QLocale::setDefault(QLocale(locale));
+    // Texts shorter and longer than the blocks they are copied in, with what needs a closer look
+    // at their start, in their middle and in their last characters.
+    const QStringList comments{"", "Counted stock", "a < b & \"c\"", "First. Second", "Grüße. ✓", "x. ",
+                               "Sixteen bytes!!!", "Seventeen bytes!!", "A longer comment that runs past two blocks",
+                               "Markup at the very end of it: <", "Beyond ASCII only at its end: ü",
+                               "\"Quoted\" at the start, then plain text", "Two stops. In a long comment. Here"};
+    const QStringList projects{"", "Filed in: Alpha. ", "Filed in: St. Paul, <Beta>. ", "Filed in: A, B. ",
+                               "Filed in: Alpha, Beta, Gamma, Delta. ", "Filed in: Alpha, Beta & Co. "};
+    QVector<TimeEntry> entries;
+    const QDate first(2015, 12, 20);
+    for (int i = 0; i < 500; ++i) {
+        TimeEntry e;
+        e.id = i + 1;
+        e.inDate = first.addDays(i / 3);
+        e.inTime = QTime(0, 0).addSecs(i * 617 % 86400);
+        e.outDate = i % 7 == 0 ? e.inDate.addDays(1) : e.inDate;
+        e.outTime = QTime(0, 0).addSecs(i * 4409 % 86400);
+        e.netSteps = i % 11 - 2;
+        e.breakText = i % 5 ? QString::number(i % 5 * 15) : QString();
+        e.projects = mode.projects ? projects[i % projects.size()] : QString();
+        e.comment = mode.description ? comments[i % comments.size()].toUtf8() : QByteArray();
+        entries.append(e);
+    }
+    entries.last().outDate = QDate(); // open
+    TimeEntriesModel model;
+    model.setEntries(entries, 4);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString html = timesheet::document({QStringLiteral("Anna"), QStringLiteral("1")}, 1, model, mode);
+    const QString expected = timesheet::document({QStringLiteral("Anna"), QStringLiteral("1")}, 1,
+                                                 timesheet::createExportList(model, mode));
+    QCOMPARE(html.split(timesheet::endOfLine()), expected.split(timesheet::endOfLine()));
+    QCOMPARE(html, expected);
+    QVERIFY(html.contains(model.cell(499, TimeEntriesModel::In)));
 }
 
 QTEST_MAIN(tst_timesheetdocument)

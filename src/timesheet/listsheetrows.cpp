@@ -1,0 +1,334 @@
+#include "listsheetrows.h"
+
+#include "sheetcells.h"
+
+#include "clock/timeentriesmodel.h"
+
+#include <QVarLengthArray>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace timesheet {
+
+using namespace cells;
+
+namespace {
+
+// Where the first ". " starts, or -1.
+template <typename Text, typename Char>
+qsizetype firstStop(Text text, Char stop, Char space)
+{
+    for (qsizetype i = text.indexOf(stop); i >= 0 && i + 1 < text.size(); i = text.indexOf(stop, i + 1)) {
+        if (text[i + 1] == space)
+            return i;
+    }
+    return -1;
+}
+
+// Writes the rows of thousands of entries with little work per row: moments are written in
+// place, hours texts are made once per value, and projects parts and comments are escaped
+// straight into the document.
+class ListRows {
+public:
+    ListRows(QString &html, const TimeEntriesModel &entries, ShowMode mode)
+        : m_out(html), m_entries(entries), m_moments(entries.moments()),
+          m_both(mode.projects && mode.description),
+          m_plainMoments(m_moments.directTextsAvoid(u"<>&\"")),
+          m_timeRoom(m_moments.timeRoom())
+    {
+        reserve(html);
+        if (m_moments.minuteTexts() && entries.rowCount() >= minuteRows) {
+            m_minutes.resize(24 * 60);
+            m_minuteTexts.resize(24 * 60 * m_timeRoom + copyBlock);
+        }
+    }
+
+    SheetTotals write()
+    {
+        const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + copyBlock;
+        for (int row = 0; row < m_entries.rowCount(); ++row) {
+            const TimeEntry &e = m_entries.entry(row);
+            const Hours &hours = hoursOf(row, e.netSteps);
+            m_rowRoom = fixed + hours.text.size()
+                + RowWriter::escapedRoom(e.breakText.size() + e.projects.size() + e.comment.size() + 1);
+            m_out.room(m_rowRoom);
+            m_out.put(rowStart);
+            putMoment(row, TimeEntriesModel::In, e.inDate, e.inTime);
+            m_out.put(cellBetween);
+            if (!e.isOpen())
+                putMoment(row, TimeEntriesModel::Out, e.outDate, e.outTime);
+            m_out.put(cellBetween);
+            putHours(hours);
+            m_out.put(cellBetween);
+            m_out.putEscaped(e.breakText);
+            m_out.put(cellBetween);
+            putDesc(e);
+            m_out.put(rowEnd);
+            m_totals.hours += hours.value;
+            m_totals.breakMinutes += breakValue(e.breakText);
+        }
+        m_out.finish();
+        return m_totals;
+    }
+
+private:
+    // Below this many rows, making the texts of minutes once costs more than it saves.
+    static constexpr int minuteRows = 200;
+    // Texts of up to this many characters are copied in one block: the kept texts of months,
+    // minutes and hours and every row's room have that many characters more.
+    static constexpr qsizetype copyBlock = 16;
+
+    struct Hours {
+        QString text; // escaped
+        std::array<QChar, copyBlock> block{}; // the text again when it fits, for copying in one block
+        double value = 0;
+    };
+    struct HoursSlot {
+        bool used = false;
+        qint64 steps = 0;
+        Hours hours;
+    };
+    struct BreakSlot {
+        const void *text = nullptr;
+        double value = 0;
+    };
+    struct Minute {
+        qint16 size = -1; // not made yet
+        qint16 secondsAt = -1;
+    };
+
+    // Room for the rows as they come out without escapes, so that the text is allocated once.
+    void reserve(QString &html) const
+    {
+        qsizetype size = html.size() + 1024;
+        const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + 24 + 6;
+        for (int row = 0; row < m_entries.rowCount(); ++row) {
+            const TimeEntry &e = m_entries.entry(row);
+            size += fixed + e.breakText.size() + e.projects.size() + e.comment.size();
+        }
+        html.reserve(size);
+    }
+
+    // Few distinct hour values: each slot keeps the last one that fell into it.
+    const Hours &hoursOf(int row, qint64 steps)
+    {
+        HoursSlot &slot = m_hours[quint64(steps) % m_hours.size()];
+        if (!slot.used || slot.steps != steps) {
+            const QString text = m_entries.cell(row, TimeEntriesModel::Hours);
+            slot.hours.text.clear();
+            appendEscaped(slot.hours.text, text);
+            if (slot.hours.text.size() <= copyBlock)
+                std::copy(slot.hours.text.cbegin(), slot.hours.text.cend(), slot.hours.block.begin());
+            slot.hours.value = cellValue(text);
+            slot.steps = steps;
+            slot.used = true;
+        }
+        return slot.hours;
+    }
+
+    // The number value of a break cell. The list shares one text among the entries of the same
+    // break, so a value is kept by the text's data; the texts live while the rows are written.
+    double breakValue(const QString &text)
+    {
+        const void *const key = text.constData();
+        BreakSlot &slot = m_breaks[(quintptr(key) >> 4) % m_breaks.size()];
+        if (slot.text != key) {
+            slot.text = key;
+            slot.value = cellValue(text);
+        }
+        return slot.value;
+    }
+
+    void putHours(const Hours &hours)
+    {
+        if (hours.text.size() <= copyBlock) {
+            std::memcpy(m_out.at(), hours.block.data(), copyBlock * sizeof(QChar));
+            m_out.advance(m_out.at() + hours.text.size());
+        } else {
+            m_out.put(hours.text);
+        }
+    }
+
+    // A moment's text is written in the document itself; only texts the formats cannot write
+    // directly, or that could hold markup characters, are made as cell texts.
+    void putMoment(int row, int column, QDate date, QTime time)
+    {
+        if (m_plainMoments) {
+            if (QChar *end = putDate(m_out.at(), date)) {
+                *end++ = u' ', *end++ = u'-', *end++ = u' ';
+                end = m_minutes.empty() ? m_moments.writeTime(end, time) : putTime(end, time);
+                if (end) {
+                    m_out.advance(end);
+                    return;
+                }
+            }
+        }
+        const QString text = m_entries.cell(row, column);
+        m_out.room(RowWriter::escapedRoom(text.size()) + m_rowRoom);
+        m_out.putEscaped(text);
+    }
+
+    // The date's text, from the text of its month where the formats allow.
+    QChar *putDate(QChar *out, QDate date)
+    {
+        const qint64 day = date.toJulianDay();
+        if (!m_moments.monthTexts() || ((day < m_month.first || day > m_month.last) && !makeMonth(date)))
+            return m_moments.writeDate(out, date);
+        const int d = int(day - m_month.first) + 1;
+        const QChar *const text = m_month.text.constData();
+        const qsizetype at = m_month.dayAt, size = m_month.size;
+        if (d < 10 && m_moments.dayDigits() == 1) {
+            copy(out, text, at);
+            out[at] = QChar(u'0' + d);
+            copy(out + at + 1, text + at + 2, size - at - 2);
+            return out + size - 1;
+        }
+        copy(out, text, size);
+        out[at] = QChar(u'0' + d / 10);
+        out[at + 1] = QChar(u'0' + d % 10);
+        return out + size;
+    }
+
+    // The text of the date's month, written for its 10th; false where there is none.
+    bool makeMonth(QDate date)
+    {
+        m_month = {};
+        if (!date.isValid())
+            return false;
+        const QDate tenth(date.year(), date.month(), 10);
+        m_month.text.resize(m_moments.dateRoom() + copyBlock);
+        QChar *dayAt = nullptr;
+        QChar *const end = m_moments.writeDate(m_month.text.data(), tenth, &dayAt);
+        if (!end || !dayAt)
+            return false;
+        m_month.dayAt = dayAt - m_month.text.constData();
+        m_month.size = end - m_month.text.constData();
+        m_month.first = tenth.toJulianDay() - 9;
+        m_month.last = m_month.first + tenth.daysInMonth() - 1;
+        return true;
+    }
+
+    // Short texts are copied as a block of fixed size, which takes a few instructions; both
+    // sides have that much room (see copyBlock).
+    static void copy(QChar *out, const QChar *text, qsizetype n)
+    {
+        if (n <= copyBlock) {
+            std::memcpy(out, text, copyBlock * sizeof(QChar));
+            return;
+        }
+        std::copy(text, text + n, out);
+    }
+
+    // A time's text from its minute's, made once per minute; nullptr where writeTime has none.
+    QChar *putTime(QChar *out, QTime time)
+    {
+        if (!time.isValid())
+            return nullptr;
+        const int seconds = time.msecsSinceStartOfDay() / 1000;
+        Minute &minute = m_minutes[seconds / 60];
+        QChar *const text = m_minuteTexts.data() + seconds / 60 * m_timeRoom;
+        if (minute.size < 0) {
+            QChar *secondsAt = nullptr;
+            QChar *const end = m_moments.writeTime(text, QTime(seconds / 3600, seconds / 60 % 60), &secondsAt);
+            if (!end)
+                return nullptr;
+            minute.size = qint16(end - text);
+            minute.secondsAt = qint16(secondsAt ? secondsAt - text : -1);
+        }
+        copy(out, text, minute.size);
+        if (minute.secondsAt >= 0) {
+            out[minute.secondsAt] = QChar(u'0' + seconds % 60 / 10);
+            out[minute.secondsAt + 1] = QChar(u'0' + seconds % 10);
+        }
+        return out + minute.size;
+    }
+
+    // A projects part as descMarkup writes it. One pass copies it and finds markup characters
+    // and its first full stop: mostly there are none but the one of its closing ". ", and then
+    // it is done.
+    void putProjects(QStringView projects)
+    {
+        const qsizetype n = projects.size();
+        const Scan scan = copyChars(reinterpret_cast<char16_t *>(m_out.at()), projects.utf16(), n);
+        if (!scan.markup && !m_both) {
+            m_out.advance(m_out.at() + n);
+            return;
+        }
+        if (!scan.markup && scan.firstStop == n - 2 && projects[n - 1] == u' ') {
+            m_out.advance(m_out.at() + n - 1);
+            m_out.put(u"<br />");
+            return;
+        }
+        const qsizetype stop = m_both ? firstStop(projects, QChar(u'.'), QChar(u' ')) : -1;
+        if (stop < 0) {
+            m_out.putEscaped(projects);
+        } else {
+            m_out.putEscaped(projects.first(stop + 1));
+            m_out.put(u"<br />");
+            m_out.putEscaped(projects.sliced(stop + 2));
+        }
+    }
+
+    // As descMarkup(entry, both) writes it. A projects part always ends in ". ", so with one the
+    // division falls inside it; without, with both shown, the comment is divided at its first
+    // ". ". Comments beyond ASCII take the general way.
+    void putDesc(const TimeEntry &e)
+    {
+        const qsizetype from = m_out.used();
+        bool ascii = true;
+        if (!e.projects.isEmpty()) {
+            putProjects(QStringView(e.projects));
+            ascii = m_out.putAsciiEscaped(e.comment);
+        } else {
+            const QByteArrayView comment(e.comment);
+            const qsizetype stop = m_both ? firstStop(comment, '.', ' ') : -1;
+            if (stop < 0) {
+                ascii = m_out.putAsciiEscaped(comment);
+            } else {
+                ascii = m_out.putAsciiEscaped(comment.first(stop + 1));
+                if (ascii) {
+                    m_out.put(u"<br />");
+                    ascii = m_out.putAsciiEscaped(comment.sliced(stop + 2));
+                }
+            }
+        }
+        if (ascii)
+            return;
+        m_out.rewind(from);
+        const QString markup = descMarkup(e, m_both);
+        m_out.room(markup.size() + m_rowRoom);
+        m_out.put(markup);
+    }
+
+    RowWriter m_out;
+    const TimeEntriesModel &m_entries;
+    const MomentTexts &m_moments;
+    const bool m_both;
+    const bool m_plainMoments;
+    std::array<HoursSlot, 64> m_hours;
+    std::array<BreakSlot, 16> m_breaks;
+    struct Month {
+        qint64 first = 1; // day numbers; none when first > last
+        qint64 last = 0;
+        QVarLengthArray<QChar, 48> text; // with room to copy in blocks
+        qsizetype size = 0;
+        qsizetype dayAt = 0;
+    } m_month;
+    const qsizetype m_timeRoom;
+    std::vector<Minute> m_minutes;
+    QVarLengthArray<QChar, 1> m_minuteTexts;
+    SheetTotals m_totals;
+    // The room a row asked for; a cell made the slow way asks for its own room on top.
+    qsizetype m_rowRoom = 0;
+};
+
+} // namespace
+
+SheetTotals writeListRows(QString &html, const TimeEntriesModel &entries, ShowMode mode)
+{
+    return ListRows(html, entries, mode).write();
+}
+
+} // namespace timesheet
