@@ -30,7 +30,7 @@ void Quorvel::checkDamage()
         return;
     dataFile::holdWrites(quorvelDB, false);
     if (cmnFunc::getDbVersion(quorvelDB) == schema::currentRevision) {
-        quorvelDB.execute(schema::createEmpIdIndex);
+        quorvelDB.execute(quorvelDB.statements().createEmpIdIndex);
         createHistory();
     }
 }
