@@ -7,13 +7,77 @@
 
 #include <libpq-fe.h>
 
-#ifdef Q_OS_UNIX
 #include <dlfcn.h>
-#endif
 
 namespace serverRows {
+namespace {
+
+// The client library is not linked: a terminal on the data file never loads it. Its functions
+// are taken from the copy Qt's driver has loaded, the very library that made the connection.
+struct Client {
+    decltype(&PQexec) exec = nullptr;
+    decltype(&PQresultStatus) resultStatus = nullptr;
+    decltype(&PQclear) clear = nullptr;
+    decltype(&PQntuples) ntuples = nullptr;
+    decltype(&PQnfields) nfields = nullptr;
+    decltype(&PQfname) fname = nullptr;
+    decltype(&PQftype) ftype = nullptr;
+    decltype(&PQgetisnull) getisnull = nullptr;
+    decltype(&PQgetlength) getlength = nullptr;
+    decltype(&PQgetvalue) getvalue = nullptr;
+
+    bool complete() const
+    {
+        return exec && resultStatus && clear && ntuples && nfields && fname && ftype && getisnull
+            && getlength && getvalue;
+    }
+};
+
+template <typename Function>
+void take(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+// Asked only once a server connection is open, so the driver has loaded the library by then.
+const Client *client()
+{
+    static const Client loaded = [] {
+        Client c;
+        void *library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library)
+            return c;
+        take(library, "PQexec", c.exec);
+        take(library, "PQresultStatus", c.resultStatus);
+        take(library, "PQclear", c.clear);
+        take(library, "PQntuples", c.ntuples);
+        take(library, "PQnfields", c.nfields);
+        take(library, "PQfname", c.fname);
+        take(library, "PQftype", c.ftype);
+        take(library, "PQgetisnull", c.getisnull);
+        take(library, "PQgetlength", c.getlength);
+        take(library, "PQgetvalue", c.getvalue);
+        return c;
+    }();
+    return loaded.complete() ? &loaded : nullptr;
+}
+
+constexpr Oid textOid = 25;
+constexpr Oid varcharOid = 1043;
+
+PGconn *handleOf(DbConnection &db)
+{
+    const QVariant handle = db.driverHandle();
+    // The driver names the client library's connection by its struct.
+    if (!db.isServer() || !handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+} // namespace
 
 struct Rows {
+    const Client *client = nullptr;
     PGresult *result = nullptr;
     int rows = 0;
     int row = -1;
@@ -21,70 +85,32 @@ struct Rows {
 
 void RowsDeleter::operator()(Rows *rows) const
 {
-    PQclear(rows->result);
+    rows->client->clear(rows->result);
     delete rows;
 }
-
-namespace {
-
-constexpr Oid textOid = 25;
-constexpr Oid varcharOid = 1043;
-
-// Whether the driver's plugin calls the same client library as this program; a handle may
-// only be used by the library that made it.
-bool sameLibrary(const QSqlDriver *driver)
-{
-#ifdef Q_OS_UNIX
-    static const bool same = [driver] {
-        Dl_info info{};
-        if (!dladdr(*reinterpret_cast<void *const *>(driver), &info) || !info.dli_fname)
-            return false;
-        void *plugin = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-        if (!plugin)
-            return false;
-        const void *theirs = dlsym(plugin, "PQexec");
-        dlclose(plugin);
-        return theirs == reinterpret_cast<const void *>(&PQexec);
-    }();
-    return same;
-#else
-    Q_UNUSED(driver);
-    return false;
-#endif
-}
-
-PGconn *handleOf(DbConnection &db)
-{
-    const QVariant handle = db.driverHandle();
-    // The driver names the client library's connection by its struct.
-    if (!db.isServer() || !handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0
-        || !sameLibrary(db.driver()))
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
-
-} // namespace
 
 Handle select(DbConnection &db, const QString &sql)
 {
     PGconn *connection = handleOf(db);
-    if (!connection)
+    const Client *pq = connection ? client() : nullptr;
+    if (!pq)
         return nullptr;
-    PGresult *result = PQexec(connection, sql.toUtf8().constData());
-    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
-        PQclear(result);
+    PGresult *result = pq->exec(connection, sql.toUtf8().constData());
+    if (pq->resultStatus(result) != PGRES_TUPLES_OK) {
+        pq->clear(result);
         return nullptr;
     }
     Handle rows(new Rows);
+    rows->client = pq;
     rows->result = result;
-    rows->rows = PQntuples(result);
+    rows->rows = pq->ntuples(result);
     return rows;
 }
 
 int columnIndex(const Rows &rows, const char *name)
 {
-    for (int i = 0; i < PQnfields(rows.result); ++i) {
-        if (qstricmp(PQfname(rows.result, i), name) == 0)
+    for (int i = 0; i < rows.client->nfields(rows.result); ++i) {
+        if (qstricmp(rows.client->fname(rows.result, i), name) == 0)
             return i;
     }
     return -1;
@@ -97,7 +123,7 @@ bool next(Rows &rows)
 
 bool isNull(const Rows &rows, int column)
 {
-    return column < 0 || rows.row >= rows.rows || PQgetisnull(rows.result, rows.row, column);
+    return column < 0 || rows.row >= rows.rows || rows.client->getisnull(rows.result, rows.row, column);
 }
 
 const char *value(const Rows &rows, int column, int *length)
@@ -106,15 +132,15 @@ const char *value(const Rows &rows, int column, int *length)
         *length = 0;
         return "";
     }
-    *length = PQgetlength(rows.result, rows.row, column);
-    return PQgetvalue(rows.result, rows.row, column);
+    *length = rows.client->getlength(rows.result, rows.row, column);
+    return rows.client->getvalue(rows.result, rows.row, column);
 }
 
 bool isText(const Rows &rows, int column)
 {
     if (column < 0)
         return false;
-    const Oid type = PQftype(rows.result, column);
+    const Oid type = rows.client->ftype(rows.result, column);
     return !isNull(rows, column) && (type == textOid || type == varcharOid);
 }
 
