@@ -178,7 +178,7 @@ Made make(DbConnection &db)
     if (tempPath.isEmpty())
         return made;
     // SQLite writes a consistent copy; the path travels as a value, never as SQL text.
-    db.execute(QStringLiteral("VACUUM INTO ?"), {tempPath});
+    db.execute(db.statements().backupInto, {tempPath});
     if (db.error().isSet) {
         made.error = db.error();
         removeWithJournal(tempPath);

@@ -24,6 +24,9 @@ struct Statements {
     QString tableColumns;
     // Empty where the store checks itself.
     QString quickCheck;
+    // A consistent copy of the whole file to the path bound; empty where the store has its own
+    // backups.
+    QString backupInto;
     // Refuse and allow writes on this connection, while the check is still to come.
     QString holdWrites;
     QString releaseWrites;

@@ -48,6 +48,7 @@ Statements make()
     s.selectDbVersion = text("SELECT value FROM 'Settings' WHERE setting = 'dbVersion'");
     s.tableColumns = text("PRAGMA table_info('%1')");
     s.quickCheck = text("PRAGMA quick_check");
+    s.backupInto = text("VACUUM INTO ?");
     s.holdWrites = text("PRAGMA query_only = ON");
     s.releaseWrites = text("PRAGMA query_only = OFF");
 
