@@ -1,6 +1,7 @@
 #include "inprocess.h"
 
 #include "benchdata.h"
+#include "listwindow.h"
 
 #include "clock/frmtimestamp.h"
 #include "clock/timeentries.h"
@@ -21,11 +22,6 @@
 
 namespace bench {
 namespace {
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 const QString floorName = QStringLiteral("bare SQLite C API select of the same rows, every column as text");
 
@@ -74,68 +70,6 @@ private:
     qint64 m_bytes = 0; // summed so that every read is used
 };
 
-// Sees the first paint of a widget after each arm().
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
-    void arm() { m_painted = false; }
-    void resetCount() { m_count = 0; }
-    int count() const { return m_count; }
-    // Lets the event loop run until the widget has been painted; false after ten seconds.
-    bool waitForPaint()
-    {
-        QElapsedTimer limit;
-        limit.start();
-        while (!m_painted && limit.elapsed() < 10000)
-            QCoreApplication::processEvents();
-        return m_painted;
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            m_painted = true;
-            ++m_count;
-        }
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-    int m_count = 0;
-};
-
-// The time registration window, shown and painted once, ready for timed rebuilds.
-struct Window {
-    explicit Window(const QString &file)
-    {
-        db.setDatabaseFile(file);
-        window = std::make_unique<frmTimestamp>(db);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        watch = new PaintWatch(window->lstTimeTracking->viewport());
-        watch->arm();
-        window->show();
-        watch->waitForPaint();
-    }
-
-    // initiateUser until the list has been painted with the new rows; negative on failure.
-    double rebuild(int employee)
-    {
-        watch->arm();
-        QElapsedTimer timer;
-        timer.start();
-        window->initiateUser(employee);
-        if (!watch->waitForPaint())
-            return -1;
-        return msSince(timer);
-    }
-
-    DbConnection db;
-    std::unique_ptr<frmTimestamp> window;
-    PaintWatch *watch = nullptr;
-};
-
 // The program's connection layer alone: the same select, every row, every column as text.
 double qtSqlSelect(DbConnection &db, int employee)
 {
@@ -159,15 +93,6 @@ bool loadList(DbConnection &db, int employee, ShowMode mode, TimeEntriesModel &l
         return false;
     list.setEntries(*reg.entries, reg.roundingSteps);
     return true;
-}
-
-double loadOnly(DbConnection &db, int employee)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const TimeRegistration reg = timeEntries::load(db, employee, {});
-    Q_UNUSED(reg);
-    return msSince(timer);
 }
 
 } // namespace

@@ -1,19 +1,16 @@
 #include "serverlist.h"
 
-#include "clock/frmtimestamp.h"
-#include "clock/timeentries.h"
+#include "listwindow.h"
+
 #include "data/copydata.h"
-#include "data/dbconnection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
@@ -22,11 +19,6 @@
 
 namespace bench {
 namespace {
-
-double msSince(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // The same private server the tests use, started and stopped by the same program.
 class Server {
@@ -101,31 +93,6 @@ private:
     qint64 m_bytes = 0; // summed so that every read is used
 };
 
-class PaintSeen : public QObject {
-public:
-    explicit PaintSeen(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
-    bool waitAfter(const std::function<void()> &work)
-    {
-        m_painted = false;
-        work();
-        QElapsedTimer limit;
-        limit.start();
-        while (!m_painted && limit.elapsed() < 10000)
-            QCoreApplication::processEvents();
-        return m_painted;
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        m_painted = m_painted || event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-};
-
 bool createDatabase(const QString &address)
 {
     const QString name = QStringLiteral("bench-admin");
@@ -177,41 +144,32 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
         return figure;
     }
 
-    DbConnection db;
-    db.setServer(StoreAddress::parse(address));
     LibpqFloor floor(address);
     if (!floor.ok()) {
         figure.pending = QStringLiteral("libpq could not connect");
         figure.broken = true;
         return figure;
     }
-    const QByteArray sql = db.statements().entryList.arg(employee).toUtf8();
-    frmTimestamp window(db);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    auto *seen = new PaintSeen(window.lstTimeTracking->viewport());
-    seen->waitAfter([&] { window.show(); });
+    Window window(address);
+    const QByteArray sql = window.db.statements().entryList.arg(employee).toUtf8();
 
     QList<double> painted, floors, loads, smalls;
     int rows = 0;
     constexpr int warmUp = 2;
     for (int i = 0; i < warmUp + rounds; ++i) {
         const double f = floor.run(sql, rows);
-        QElapsedTimer timer;
-        timer.start();
-        if (!seen->waitAfter([&] { window.initiateUser(employee); })) {
+        const double p = window.rebuild(employee);
+        if (p < 0) {
             figure.pending = QStringLiteral("the list was never painted");
             figure.broken = true;
             return figure;
         }
-        const double p = msSince(timer);
         QCoreApplication::processEvents();
-        timer.restart();
-        const TimeRegistration reg = timeEntries::load(db, employee, {});
-        Q_UNUSED(reg);
-        const double l = msSince(timer);
-        timer.restart();
-        db.select(db.statements().employeeName.arg(employee));
-        db.select(db.statements().rounding);
+        const double l = loadOnly(window.db, employee);
+        QElapsedTimer timer;
+        timer.start();
+        window.db.select(window.db.statements().employeeName.arg(employee));
+        window.db.select(window.db.statements().rounding);
         const double small = msSince(timer);
         if (i < warmUp)
             continue;
@@ -227,7 +185,7 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
     figure.note = QStringLiteral("%1 rounds; %2 rows selected, %3 rows listed")
                       .arg(rounds)
                       .arg(rows)
-                      .arg(window.lstTimeTracking->model()->rowCount());
+                      .arg(window.window->lstTimeTracking->model()->rowCount());
     return figure;
 }
 
