@@ -1,49 +1,7 @@
 #include "quorvel.h"
 
-#include "data/dbfault.h"
+#include "data/datafile.h"
 #include "ui/messages.h"
-
-#include <QStringList>
-
-namespace {
-
-enum class Layout { Missing, Own, Foreign, Unknown };
-
-// Which of this program's tables the database holds: none, all with their first columns, or
-// something else that must stay untouched.
-Layout layoutOf(DbConnection &db, QString *problem)
-{
-    static const QList<QPair<QString, QStringList>> tables = {
-        {QStringLiteral("Employees"), {QStringLiteral("id"), QStringLiteral("fullname"), QStringLiteral("password"), QStringLiteral("ssn")}},
-        {QStringLiteral("TimeTracking"), {QStringLiteral("id"), QStringLiteral("emp_id"), QStringLiteral("clock_in"), QStringLiteral("clock_out"), QStringLiteral("desc")}},
-        {QStringLiteral("Settings"), {QStringLiteral("setting"), QStringLiteral("value")}},
-    };
-    int present = 0;
-    for (const auto &[table, columns] : tables) {
-        auto result = db.select(db.statements().tableColumns.arg(table));
-        if (!result)
-            return Layout::Unknown;
-        QStringList found;
-        for (; !result->eof(); result->moveNext())
-            found << result->column(QStringLiteral("name"));
-        if (found.isEmpty()) {
-            *problem = QStringLiteral("no such table: ") + table;
-            continue;
-        }
-        ++present;
-        for (const QString &column : columns) {
-            if (!found.contains(column)) {
-                *problem = QStringLiteral("no such column: %1.%2").arg(table, column);
-                return Layout::Foreign;
-            }
-        }
-    }
-    if (present == 0)
-        return Layout::Missing;
-    return present == int(tables.size()) ? Layout::Own : Layout::Foreign;
-}
-
-} // namespace
 
 bool Quorvel::openServer(const StoreAddress &address)
 {
@@ -69,27 +27,26 @@ Quorvel::Step Quorvel::openServerOnce()
     m_newFile = false;
     if (!quorvelDB.openOrCreate())
         return Step::Busy;
-    QString problem;
-    switch (layoutOf(quorvelDB, &problem)) {
-    case Layout::Unknown:
+    const std::optional<bool> unused = dataFile::holdsNoOwnTable(quorvelDB);
+    if (!unused)
         return Step::Busy;
-    case Layout::Foreign:
-        quorvelDB.refuse();
-        ui::messageBox(tr("The database \"%1\" does not hold Quorvel's tables and was left unchanged.\n\n"
-                          "The server reports: %2\n\nQuorvel starts without data. Point Quorvel at an "
-                          "empty database or at one of its own.")
-                           .arg(quorvelDB.server().display(), problem));
-        return Step::Done;
-    case Layout::Missing:
+    if (*unused) {
         if (!createServerLayout())
             return Step::Done;
-        break;
-    case Layout::Own:
-        break;
+    } else {
+        const dataFile::Inspection layout = dataFile::inspectLayout(quorvelDB);
+        if (layout.verdict == dataFile::Inspection::Foreign) {
+            quorvelDB.refuse();
+            ui::messageBox(tr("The database \"%1\" does not hold Quorvel's tables and was left unchanged.\n\n"
+                              "The server reports: %2\n\nQuorvel starts without data. Point Quorvel at an "
+                              "empty database or at one of its own.")
+                               .arg(quorvelDB.server().display(), layout.error.message));
+            return Step::Done;
+        }
+        if (layout.verdict != dataFile::Inspection::Own)
+            return Step::Busy;
     }
-    if (updateDB() == Step::Busy)
-        return Step::Busy;
-    return Step::Done;
+    return updateDB();
 }
 
 bool Quorvel::createServerLayout()
@@ -99,9 +56,11 @@ bool Quorvel::createServerLayout()
     quorvelDB.transaction([&] {
         // Another terminal may be making the same layout at this moment.
         quorvelDB.select(sql.layoutLock);
-        QString problem;
-        if (quorvelDB.error().isSet || layoutOf(quorvelDB, &problem) != Layout::Missing)
-            return !quorvelDB.error().isSet;
+        if (quorvelDB.error().isSet)
+            return false;
+        const std::optional<bool> unused = dataFile::holdsNoOwnTable(quorvelDB);
+        if (!unused || !*unused)
+            return unused.has_value();
         for (const QString &statement : sql::initialLayout(sql)) {
             quorvelDB.execute(statement);
             if (quorvelDB.error().isSet)

@@ -121,6 +121,18 @@ Inspection inspectLayout(DbConnection &db)
     return result;
 }
 
+std::optional<bool> holdsNoOwnTable(DbConnection &db)
+{
+    for (const Table &table : ownTables) {
+        auto info = db.select(db.statements().tableColumns.arg(table.name));
+        if (!info)
+            return std::nullopt;
+        if (!info->eof())
+            return false;
+    }
+    return true;
+}
+
 Inspection inspectDamage(DbConnection &db)
 {
     if (!db.openOrCreate())

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Making a new data file and judging an existing one before anything is written to it.
 namespace dataFile {
 
@@ -36,6 +38,9 @@ Inspection inspect(DbConnection &db);
 // Its two parts: the layout alone, and the quick check alone (Own when either finds nothing
 // wrong). The quick check reads the whole file, so the start may run it later.
 Inspection inspectLayout(DbConnection &db);
+// Whether the database holds none of this program's tables, as a server database before its
+// first use; nothing when that could not be read.
+std::optional<bool> holdsNoOwnTable(DbConnection &db);
 Inspection inspectDamage(DbConnection &db);
 // Until a file has passed its damage check, the open connection refuses every write (SQLite
 // reports it as read-only); false when that cannot be set. A reopened connection writes again.
