@@ -34,6 +34,20 @@ private:
 
 namespace {
 const QString entries = QStringLiteral("SELECT emp_id, clock_in, clock_out FROM TimeTracking ORDER BY id");
+// Anna's time registration window, on a database at the current layout.
+struct Terminal {
+    explicit Terminal(const QString &path)
+    {
+        fixtures::buildFromScript("current", path);
+        fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
+        fixtures::useStore(db, path);
+        window = std::make_unique<frmTimestamp>(db);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->initiateUser(1);
+    }
+    DbConnection db;
+    std::unique_ptr<frmTimestamp> window;
+};
 } // namespace
 
 void tst_serverfaults::init()
@@ -87,13 +101,8 @@ void tst_serverfaults::serverDownAtStart()
 
 void tst_serverfaults::restartedServerIsReconnected()
 {
-    fixtures::buildFromScript("current", m_path);
-    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
-    DbConnection db;
-    fixtures::useStore(db, m_path);
-    frmTimestamp window(db);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.initiateUser(1);
+    Terminal terminal(m_path);
+    frmTimestamp &window = *terminal.window;
 
     // The window's connection dies with the server; the next command connects anew.
     QVERIFY(m_server->halt());
@@ -107,13 +116,8 @@ void tst_serverfaults::restartedServerIsReconnected()
 
 void tst_serverfaults::writeWhileServerIsDownIsReported()
 {
-    fixtures::buildFromScript("current", m_path);
-    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
-    DbConnection db;
-    fixtures::useStore(db, m_path);
-    frmTimestamp window(db);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.initiateUser(1);
+    Terminal terminal(m_path);
+    frmTimestamp &window = *terminal.window;
 
     QVERIFY(m_server->halt());
     {
