@@ -2,6 +2,7 @@
 
 #include "clock/frmtimestamp.h"
 #include "clock/timeentries.h"
+#include "data/copydata.h"
 #include "data/dbconnection.h"
 
 #include <QCoreApplication>
@@ -56,10 +57,7 @@ private:
 struct Window {
     explicit Window(const QString &store)
     {
-        if (store.startsWith(QLatin1String("postgresql://")))
-            db.setServer(StoreAddress::parse(store));
-        else
-            db.setDatabaseFile(store);
+        copyData::Store::parse(store).pointAt(db);
         window = std::make_unique<frmTimestamp>(db);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         watch = new PaintWatch(window->lstTimeTracking->viewport());

@@ -38,14 +38,6 @@ struct Snapshot {
     QList<TableData> tables;
 };
 
-void pointAt(DbConnection &db, const Store &store)
-{
-    if (store.server.server)
-        db.setServer(store.server);
-    else
-        db.setDatabaseFile(store.file);
-}
-
 QString storeError(const DbConnection &db)
 {
     return QStringLiteral("%1 (%2)").arg(db.error().message.trimmed()).arg(db.error().code);
@@ -285,7 +277,7 @@ bool fill(DbConnection &db, const Store &to, const Snapshot &snapshot, QString *
 QString writeToServer(const Store &to, const Snapshot &snapshot, QList<TableSum> *sums)
 {
     DbConnection db;
-    pointAt(db, to);
+    to.pointAt(db);
     if (!db.openOrCreate())
         return tr("%1 cannot be reached: %2").arg(to.display(), storeError(db));
     QString problem;
@@ -358,6 +350,14 @@ Store Store::parse(const QString &text)
     return store;
 }
 
+void Store::pointAt(DbConnection &db) const
+{
+    if (server.server)
+        db.setServer(server);
+    else
+        db.setDatabaseFile(file);
+}
+
 QString Store::display() const
 {
     if (server.server)
@@ -390,7 +390,7 @@ Result copy(const Store &from, const Store &to)
     Snapshot snapshot;
     {
         DbConnection source;
-        pointAt(source, from);
+        from.pointAt(source);
         result.error = readSource(source, from, &snapshot);
     }
     if (result.error.isEmpty() && to.server.server)

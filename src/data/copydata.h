@@ -8,6 +8,8 @@
 
 // Copies all of an office's data from one store to another (data file or server), keeping
 // ids, and verifies the copy table by table before it is kept.
+class DbConnection;
+
 namespace copyData {
 
 // One end of a copy: a data file's path or a server's address.
@@ -17,6 +19,8 @@ struct Store {
     // Reads a postgresql:// (or postgres://) address, or else takes the text as a path.
     static Store parse(const QString &text);
     QString display() const;
+    // Points the connection at this store.
+    void pointAt(DbConnection &db) const;
 };
 
 struct TableSum {

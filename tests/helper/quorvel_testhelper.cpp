@@ -15,6 +15,7 @@
 // Exit code 0 when every dialog was the expected one, 1 otherwise.
 #include "app/quorvel.h"
 #include "clock/frmtimestamp.h"
+#include "data/copydata.h"
 #include "dialogs/changedialog.h"
 
 #include "support/fixedclock.h"
@@ -74,10 +75,7 @@ int create(const QStringList &args)
 
 void useStore(DbConnection &db, const QString &store)
 {
-    if (store.startsWith(QLatin1String("postgres")))
-        db.setServer(StoreAddress::parse(store));
-    else
-        db.setDatabaseFile(store);
+    copyData::Store::parse(store).pointAt(db);
 }
 
 int clock(const QStringList &args)
