@@ -71,9 +71,8 @@ void tst_storeaddress::refused()
 
 void tst_storeaddress::environmentBeforeConfigurationFile()
 {
+    // The folder clears the variable for its lifetime and puts it back afterwards.
     TempDataFolder folder;
-    const QByteArray saved = qgetenv("QUORVEL_DATABASE");
-    qunsetenv("QUORVEL_DATABASE");
     QVERIFY(!StoreAddress::configured().server);
 
     {
@@ -86,10 +85,6 @@ void tst_storeaddress::environmentBeforeConfigurationFile()
 
     qputenv("QUORVEL_DATABASE", "postgresql://a@127.0.0.1/fromenvironment");
     QCOMPARE(StoreAddress::configured().database, QStringLiteral("fromenvironment"));
-    if (saved.isNull())
-        qunsetenv("QUORVEL_DATABASE");
-    else
-        qputenv("QUORVEL_DATABASE", saved);
 }
 
 void tst_storeaddress::sqliteCode_data()
