@@ -91,7 +91,7 @@ bool loadList(DbConnection &db, int employee, ShowMode mode, TimeEntriesModel &l
     const TimeRegistration reg = timeEntries::load(db, employee, mode);
     if (!reg.entries)
         return false;
-    list.setEntries(*reg.entries, reg.roundingSteps);
+    list.setEntries(*reg.entries, reg.texts, reg.roundingSteps);
     return true;
 }
 

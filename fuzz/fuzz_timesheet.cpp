@@ -81,7 +81,7 @@ void sheetFromDataFile(const QStringList &lines, const QString &context)
     TimeRegistration reg = timeEntries::load(db, 1, mode);
     FUZZ_CHECK(reg.entries && reg.entries->size() == storedRows, context);
     TimeEntriesModel model;
-    model.setEntries(*reg.entries, reg.roundingSteps);
+    model.setEntries(*reg.entries, reg.texts, reg.roundingSteps);
     const QVector<printData> rows = timesheet::createExportList(model, mode);
     FUZZ_CHECK(rows.size() == storedRows, context);
     int lineBreaks = 0;

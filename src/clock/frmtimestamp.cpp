@@ -180,7 +180,7 @@ void frmTimestamp::initiateUser(qint64 id)
     }
     // The rows are replaced in one go, and the list is laid out now rather than after its
     // first paint, so a rebuild paints it once.
-    m_model->setEntries(*reg->entries, reg->roundingSteps);
+    m_model->setEntries(std::move(*reg->entries), std::move(reg->texts), reg->roundingSteps);
     lstTimeTracking->doItemsLayout();
     m_listShown = true;
     newestID = reg->newestId;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "projectparts.h"
+
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QTime>
 #include <QVector>
@@ -10,8 +14,8 @@
 
 class DbConnection;
 
-// One row of a time registration list, kept as numbers and stored bytes; texts are formed
-// when shown. Values many rows repeat (breaks, project lists) are shared, not copied.
+// One row of a time registration list, kept as numbers; its texts are kept in the list's
+// EntryTexts, and cell texts are formed when shown.
 struct TimeEntry {
     qint64 id = 0;
     qint64 netSteps = 0;
@@ -19,17 +23,60 @@ struct TimeEntry {
     QDate outDate; // invalid while the entry is open
     QTime inTime;
     QTime outTime;
-    QString breakText; // as stored, empty when NULL
-    QString projects;  // the projects part of cell 4 ("Filed in: ... . "), when shown
-    QByteArray comment; // the comment as UTF-8, when shown
+    // The stored projects list: its ids when they are few and small, as nearly always; any
+    // other list is kept as text in EntryTexts.
+    projectParts::SmallIds projects;
+    // Where its texts are kept in EntryTexts.
+    int breakAt = 0;
+    qint32 projectsSize = 0;
+    qint32 commentSize = 0;
+    qsizetype textsAt = 0;
     bool isOpen() const { return !outDate.isValid(); }
-    // Cell 4: the projects part directly followed by the comment.
-    QString projectsAndComments() const
-    {
-        return comment.isEmpty() ? projects : projects + QString::fromUtf8(comment);
-    }
 };
 Q_DECLARE_TYPEINFO(TimeEntry, Q_RELOCATABLE_TYPE);
+
+// The texts of a list's rows, apart from the rows so that a row stays a few numbers: the
+// breaks, which rows repeat, once each; every row's stored projects list and its comment as
+// UTF-8 in one buffer; and the projects' names.
+class EntryTexts {
+public:
+    // A break text, as stored (empty when NULL); rows take its index as their breakAt. Index 0
+    // is the empty text.
+    int addBreak(const QString &text)
+    {
+        m_breaks.append(text);
+        return int(m_breaks.size() - 1);
+    }
+    // Keeps the row's stored projects list and comment.
+    void keep(TimeEntry &e, QByteArrayView projects, QByteArrayView comment)
+    {
+        const auto small = projectParts::smallIds(projects);
+        e.projects = small.value_or(projectParts::SmallIds());
+        e.textsAt = m_bytes.size();
+        e.projectsSize = small ? 0 : qint32(projects.size());
+        e.commentSize = qint32(comment.size());
+        m_bytes.append(projects.first(e.projectsSize)).append(comment);
+    }
+    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+
+    const QString &breakText(const TimeEntry &e) const { return m_breaks.at(e.breakAt); }
+    int breakCount() const { return int(m_breaks.size()); }
+    // A stored projects list that is not kept as ids; empty for the others.
+    QByteArrayView projectsText(const TimeEntry &e) const
+    {
+        return QByteArrayView(m_bytes.constData() + e.textsAt, e.projectsSize);
+    }
+    QByteArrayView comment(const TimeEntry &e) const
+    {
+        return QByteArrayView(m_bytes.constData() + e.textsAt + e.projectsSize, e.commentSize);
+    }
+
+    QHash<int, QString> projectNames;
+
+private:
+    QList<QString> m_breaks{QString()};
+    QByteArray m_bytes;
+};
 
 struct ShowMode {
     bool projects = true;
@@ -42,6 +89,7 @@ struct TimeRegistration {
     int roundingSteps = 1;
     // Empty when the entry query yielded no result; the window then keeps its newest id.
     std::optional<QVector<TimeEntry>> entries;
+    EntryTexts texts;
     qint64 totalSteps = 0;
     qint64 totalBreakSteps = 0;
     qint64 newestId = 0;

@@ -2,10 +2,12 @@
 
 #include "data/numbers.h"
 
-void TimeEntriesModel::setEntries(QVector<TimeEntry> entries, int roundingSteps)
+void TimeEntriesModel::setEntries(QVector<TimeEntry> entries, EntryTexts texts, int roundingSteps)
 {
     beginResetModel();
     m_entries = std::move(entries);
+    m_parts = ProjectParts(texts.projectNames);
+    m_texts = std::move(texts);
     m_roundingSteps = roundingSteps;
     m_moments = MomentTexts();
     m_hoursTexts.clear();
@@ -16,6 +18,8 @@ void TimeEntriesModel::clear()
 {
     beginResetModel();
     m_entries.clear();
+    m_texts = EntryTexts();
+    m_parts = ProjectParts();
     endResetModel();
 }
 
@@ -40,14 +44,23 @@ QString TimeEntriesModel::cell(int row, int column) const
         return *it;
     }
     case Break:
-        return e.breakText;
-    case ProjectsAndComments:
-        return e.projectsAndComments();
+        return m_texts.breakText(e);
+    case ProjectsAndComments: {
+        const QByteArrayView comment = m_texts.comment(e);
+        const QString part = projectsPart(row);
+        return comment.isEmpty() ? part : part + QString::fromUtf8(comment);
+    }
     case Id:
         return QString::number(e.id);
     default:
         return {};
     }
+}
+
+QString TimeEntriesModel::projectsPart(int row) const
+{
+    const TimeEntry &e = m_entries.at(row);
+    return e.projectsSize > 0 ? m_parts.get(m_texts.projectsText(e)) : m_parts.get(e.projects);
 }
 
 int TimeEntriesModel::rowCount(const QModelIndex &parent) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projectparts.h"
 #include "timeentries.h"
 
 #include "data/momenttexts.h"
@@ -18,11 +19,14 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setEntries(QVector<TimeEntry> entries, int roundingSteps);
+    void setEntries(QVector<TimeEntry> entries, EntryTexts texts, int roundingSteps);
     void clear();
     void setProjectsHeading(const QString &heading);
 
     const TimeEntry &entry(int row) const { return m_entries.at(row); }
+    const EntryTexts &texts() const { return m_texts; }
+    // The projects part of cell 4 ("Filed in: ... . "), empty without projects.
+    QString projectsPart(int row) const;
     // The text of a cell as people see it.
     QString cell(int row, int column) const;
     // The date and time texts the cells are made with.
@@ -35,6 +39,9 @@ public:
 
 private:
     QVector<TimeEntry> m_entries;
+    EntryTexts m_texts;
+    // Parts are made when a row is shown, not for every row of a rebuild.
+    mutable ProjectParts m_parts;
     int m_roundingSteps = 1;
     MomentTexts m_moments;
     // Few distinct hour values: each text is made once and shared.

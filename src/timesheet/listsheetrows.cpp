@@ -2,11 +2,15 @@
 
 #include "sheetcells.h"
 
+#include "clock/projectparts.h"
 #include "clock/timeentriesmodel.h"
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <vector>
 
@@ -33,11 +37,13 @@ qsizetype firstStop(Text text, Char stop, Char space)
 class ListRows {
 public:
     ListRows(QString &html, const TimeEntriesModel &entries, ShowMode mode)
-        : m_out(html), m_entries(entries), m_moments(entries.moments()),
+        : m_out(html), m_entries(entries), m_texts(entries.texts()), m_moments(entries.moments()),
           m_both(mode.projects && mode.description),
           m_plainMoments(m_moments.directTextsAvoid(u"<>&\"")),
-          m_timeRoom(m_moments.timeRoom())
+          m_timeRoom(m_moments.timeRoom()),
+          m_breakValues(m_texts.breakCount(), std::numeric_limits<double>::quiet_NaN())
     {
+        keepNames();
         reserve(html);
         if (m_moments.minuteTexts() && entries.rowCount() >= minuteRows) {
             m_minutes.resize(24 * 60);
@@ -50,9 +56,12 @@ public:
         const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + copyBlock;
         for (int row = 0; row < m_entries.rowCount(); ++row) {
             const TimeEntry &e = m_entries.entry(row);
+            const QString &breakText = m_texts.breakText(e);
+            const QByteArrayView comment = m_texts.comment(e);
+            const Part part = partOf(e);
             const Hours &hours = hoursOf(row, e.netSteps);
-            m_rowRoom = fixed + hours.text.size()
-                + RowWriter::escapedRoom(e.breakText.size() + e.projects.size() + e.comment.size() + 1);
+            m_rowRoom = fixed + hours.text.size() + part.room
+                + RowWriter::escapedRoom(breakText.size() + comment.size() + 1);
             m_out.room(m_rowRoom);
             m_out.put(rowStart);
             putMoment(row, TimeEntriesModel::In, e.inDate, e.inTime);
@@ -62,12 +71,12 @@ public:
             m_out.put(cellBetween);
             putHours(hours);
             m_out.put(cellBetween);
-            m_out.putEscaped(e.breakText);
+            m_out.putEscaped(breakText);
             m_out.put(cellBetween);
-            putDesc(e);
+            putDesc(row, e, part, comment);
             m_out.put(rowEnd);
             m_totals.hours += hours.value;
-            m_totals.breakMinutes += breakValue(e.breakText);
+            m_totals.breakMinutes += breakValue(e.breakAt, breakText);
         }
         m_out.finish();
         return m_totals;
@@ -90,23 +99,89 @@ private:
         qint64 steps = 0;
         Hours hours;
     };
-    struct BreakSlot {
-        const void *text = nullptr;
-        double value = 0;
+    // A project's name as a part of plain names holds it, ", " first, copied as one block:
+    // a name without markup characters or full stops and of at most nameBlock - 2 characters.
+    static constexpr qsizetype nameBlock = 2 * copyBlock;
+    struct Name {
+        std::array<char16_t, nameBlock + 2> text{u',', u' '};
+        qsizetype size = 2; // an id without a project has an empty name
+        bool plain = true;
+    };
+    // How a row's projects part is written: none, from its ids' plain names, or made the
+    // general way (any other list or name); and the room a plain one needs.
+    struct Part {
+        enum Way { None, Plain, General } way = None;
+        qsizetype room = 0;
     };
     struct Minute {
         qint16 size = -1; // not made yet
         qint16 secondsAt = -1;
     };
 
+    // Names by id, for the small ids nearly all lists hold; a list with another takes the
+    // general way.
+    void keepNames()
+    {
+        const QHash<int, QString> &names = m_texts.projectNames;
+        int largest = -1;
+        qsizetype chars = 0;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            largest = qMax(largest, it.key());
+            chars += it.value().size();
+        }
+        m_byId.resize(qBound(0, largest + 1, 1 << 16));
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            if (it.key() < 0 || it.key() >= qsizetype(m_byId.size()))
+                continue;
+            const QString &text = it.value();
+            Name &name = m_byId[it.key()];
+            name.plain = text.size() <= nameBlock - 2 && !text.contains(u'.')
+                && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return RowWriter::markup(c.unicode()); });
+            if (name.plain) {
+                std::copy(text.utf16(), text.utf16() + text.size(), name.text.begin() + 2);
+                name.size = 2 + text.size();
+            }
+        }
+        m_meanName = names.isEmpty() ? 0 : chars / names.size() + 1;
+    }
+
+    Part partOf(const TimeEntry &e) const
+    {
+        Part part;
+        if (e.projectsSize > 0) {
+            part.way = Part::General;
+            return part;
+        }
+        if (e.projects.count == 0)
+            return part;
+        part.room = std::size(projectParts::lead) + std::size(u".<br />") + nameBlock;
+        for (int i = 0; i < e.projects.count; ++i) {
+            const quint16 id = e.projects.ids[i];
+            if (id >= m_byId.size() || !m_byId[id].plain) {
+                part.way = Part::General;
+                part.room = 0;
+                return part;
+            }
+            part.room += m_byId[id].size;
+        }
+        part.way = Part::Plain;
+        return part;
+    }
+
     // Room for the rows as they come out without escapes, so that the text is allocated once.
+    // A projects part is reckoned from its number of ids and the names' mean size.
     void reserve(QString &html) const
     {
         qsizetype size = html.size() + 1024;
         const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + 24 + 6;
+        const qsizetype perId = m_meanName + 2;
         for (int row = 0; row < m_entries.rowCount(); ++row) {
             const TimeEntry &e = m_entries.entry(row);
-            size += fixed + e.breakText.size() + e.projects.size() + e.comment.size();
+            size += fixed + m_texts.breakText(e).size() + e.commentSize;
+            if (e.projectsSize > 0)
+                size += std::size(projectParts::lead) + perId * (e.projectsSize / 2 + 1);
+            else if (e.projects.count > 0)
+                size += std::size(projectParts::lead) + perId * e.projects.count;
         }
         html.reserve(size);
     }
@@ -128,17 +203,13 @@ private:
         return slot.hours;
     }
 
-    // The number value of a break cell. The list shares one text among the entries of the same
-    // break, so a value is kept by the text's data; the texts live while the rows are written.
-    double breakValue(const QString &text)
+    // The number value of a break cell, read once for each of the list's break texts.
+    double breakValue(int at, const QString &text)
     {
-        const void *const key = text.constData();
-        BreakSlot &slot = m_breaks[(quintptr(key) >> 4) % m_breaks.size()];
-        if (slot.text != key) {
-            slot.text = key;
-            slot.value = cellValue(text);
-        }
-        return slot.value;
+        double &value = m_breakValues[at];
+        if (std::isnan(value))
+            value = cellValue(text);
+        return value;
     }
 
     void putHours(const Hours &hours)
@@ -271,18 +342,41 @@ private:
         }
     }
 
-    // As descMarkup(entry, both) writes it. A projects part always ends in ". ", so with one the
-    // division falls inside it; without, with both shown, the comment is divided at its first
-    // ". ". Comments beyond ASCII take the general way.
-    void putDesc(const TimeEntry &e)
+    // A part of plain names: its first ". " is its closing one. Each name is copied as a
+    // block; the part's room has a block more.
+    void putPlainPart(const projectParts::SmallIds &projects)
+    {
+        QChar *at = std::copy(std::begin(projectParts::lead), std::end(projectParts::lead) - 1, m_out.at());
+        for (int i = 0; i < projects.count; ++i) {
+            const Name &name = m_byId[projects.ids[i]];
+            const qsizetype skip = i == 0 ? 2 : 0;
+            std::memcpy(static_cast<void *>(at), name.text.data() + skip, nameBlock * sizeof(QChar));
+            at += name.size - skip;
+        }
+        m_out.advance(at);
+        if (m_both)
+            m_out.put(u".<br />");
+        else
+            m_out.put(u". ");
+    }
+
+    // As descMarkup(part, comment, both) writes it. A projects part always ends in ". ", so with
+    // one the division falls inside it; without, with both shown, the comment is divided at its
+    // first ". ". Comments beyond ASCII take the general way.
+    void putDesc(int row, const TimeEntry &e, const Part &part, QByteArrayView comment)
     {
         const qsizetype from = m_out.used();
         bool ascii = true;
-        if (!e.projects.isEmpty()) {
-            putProjects(QStringView(e.projects));
-            ascii = m_out.putAsciiEscaped(e.comment);
+        const QString general = part.way == Part::General ? m_entries.projectsPart(row) : QString();
+        if (part.way == Part::Plain || !general.isEmpty()) {
+            if (part.way == Part::Plain) {
+                putPlainPart(e.projects);
+            } else {
+                m_out.room(RowWriter::escapedRoom(general.size() + 1) + m_rowRoom);
+                putProjects(general);
+            }
+            ascii = m_out.putAsciiEscaped(comment);
         } else {
-            const QByteArrayView comment(e.comment);
             const qsizetype stop = m_both ? firstStop(comment, '.', ' ') : -1;
             if (stop < 0) {
                 ascii = m_out.putAsciiEscaped(comment);
@@ -297,18 +391,18 @@ private:
         if (ascii)
             return;
         m_out.rewind(from);
-        const QString markup = descMarkup(e, m_both);
+        const QString markup = descMarkup(m_entries.projectsPart(row), comment, m_both);
         m_out.room(markup.size() + m_rowRoom);
         m_out.put(markup);
     }
 
     RowWriter m_out;
     const TimeEntriesModel &m_entries;
+    const EntryTexts &m_texts;
     const MomentTexts &m_moments;
     const bool m_both;
     const bool m_plainMoments;
     std::array<HoursSlot, 64> m_hours;
-    std::array<BreakSlot, 16> m_breaks;
     struct Month {
         qint64 first = 1; // day numbers; none when first > last
         qint64 last = 0;
@@ -319,6 +413,9 @@ private:
     const qsizetype m_timeRoom;
     std::vector<Minute> m_minutes;
     QVarLengthArray<QChar, 1> m_minuteTexts;
+    std::vector<double> m_breakValues;
+    std::vector<Name> m_byId;
+    qsizetype m_meanName = 0;
     SheetTotals m_totals;
     // The room a row asked for; a cell made the slow way asks for its own room on top.
     qsizetype m_rowRoom = 0;

@@ -2,6 +2,8 @@
 
 #include "data/numbers.h"
 
+#include <algorithm>
+
 namespace timesheet::cells {
 
 namespace {
@@ -66,22 +68,22 @@ QString descMarkup(QStringView text, bool both)
 
 // A projects part always ends in ". ", so with one the division falls inside it. Plain ASCII
 // comments are escaped straight from their bytes.
-QString descMarkup(const TimeEntry &entry, bool both)
+QString descMarkup(QStringView projects, QByteArrayView comment, bool both)
 {
-    const bool ascii = std::all_of(entry.comment.cbegin(), entry.comment.cend(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii || (both && entry.projects.isEmpty()))
-        return descMarkup(entry.projectsAndComments(), both);
+    const bool ascii = std::all_of(comment.cbegin(), comment.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii || (both && projects.isEmpty()))
+        return descMarkup(projects.toString() + QString::fromUtf8(comment), both);
     QString out;
-    out.reserve(entry.projects.size() + entry.comment.size() + 8);
-    const qsizetype stop = both ? firstStop(entry.projects) : -1;
+    out.reserve(projects.size() + comment.size() + 8);
+    const qsizetype stop = both ? firstStop(projects) : -1;
     if (stop < 0) {
-        appendEscaped(out, QStringView(entry.projects));
+        appendEscaped(out, projects);
     } else {
-        appendEscaped(out, QStringView(entry.projects).first(stop + 1));
+        appendEscaped(out, projects.first(stop + 1));
         out.append(QLatin1String("<br />"));
-        appendEscaped(out, QStringView(entry.projects).sliced(stop + 2));
+        appendEscaped(out, projects.sliced(stop + 2));
     }
-    appendEscaped(out, QLatin1String(entry.comment));
+    appendEscaped(out, QLatin1String(comment.data(), comment.size()));
     return out;
 }
 

@@ -2,8 +2,7 @@
 
 #include "copyscan.h"
 
-#include "clock/timeentries.h"
-
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -21,8 +20,8 @@ void appendEscaped(QString &out, QLatin1String text);
 // The escaped cell text; with both shown, the projects part ends at the first ". " and the
 // comment follows on a line of its own. A text without ". " has nothing to divide.
 QString descMarkup(QStringView text, bool both);
-// The same for an entry, without first joining its projects part and comment.
-QString descMarkup(const TimeEntry &entry, bool both);
+// The same for a list's cell, without first joining its projects part and comment (UTF-8).
+QString descMarkup(QStringView projects, QByteArrayView comment, bool both);
 
 // The number value of an hours or break cell.
 double cellValue(const QString &text);

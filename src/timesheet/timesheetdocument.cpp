@@ -32,7 +32,7 @@ QVector<printData> createExportList(const TimeEntriesModel &entries, ShowMode mo
         data.clock_out = entries.cell(row, TimeEntriesModel::Out);
         data.hours = entries.cell(row, TimeEntriesModel::Hours);
         data.break_f = entries.cell(row, TimeEntriesModel::Break);
-        data.desc = descMarkup(entries.entry(row), both);
+        data.desc = descMarkup(entries.projectsPart(row), entries.texts().comment(entries.entry(row)), both);
         rows.append(std::move(data));
     }
     return rows;

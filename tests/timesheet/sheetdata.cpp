@@ -43,7 +43,7 @@ void load(DbConnection &db, int employee, ShowMode mode, TimeEntriesModel &model
     QVERIFY(db.openOrCreate());
     const TimeRegistration reg = timeEntries::load(db, employee, mode);
     QVERIFY(reg.entries.has_value());
-    model.setEntries(*reg.entries, reg.roundingSteps);
+    model.setEntries(*reg.entries, reg.texts, reg.roundingSteps);
 }
 
 QString golden(const QString &name)

@@ -133,60 +133,62 @@ void tst_timesheetdocument::rowsCopyTheListCells()
 
 void tst_timesheetdocument::desc_data()
 {
-    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("comment");
     QTest::addColumn<ShowMode>("mode");
     QTest::addColumn<QString>("desc");
     const ShowMode both{true, true}, projects{true, false}, comments{false, true};
+    const QStringList none;
     QTest::newRow("both: projects then comment")
-        << "Filed in: Alpha, Beta. Counted stock" << both << "Filed in: Alpha, Beta.<br />Counted stock";
+        << QStringList{"Alpha", "Beta"} << "Counted stock" << both << "Filed in: Alpha, Beta.<br />Counted stock";
     QTest::newRow("both: project name holding '. '")
-        << "Filed in: St. Paul, Beta. Counted" << both << "Filed in: St.<br />Paul, Beta. Counted";
+        << QStringList{"St. Paul", "Beta"} << "Counted" << both << "Filed in: St.<br />Paul, Beta. Counted";
     QTest::newRow("both: divided at the first of several")
-        << "Filed in: Alpha. One. Two. " << both << "Filed in: Alpha.<br />One. Two. ";
-    QTest::newRow("both: comment alone with '. '")
-        << "First. Second" << both << "First.<br />Second";
-    QTest::newRow("both: projects without comment")
-        << "Filed in: Alpha. " << both << "Filed in: Alpha.<br />";
-    QTest::newRow("both: no '. ' stays whole") << "Just a comment." << both << "Just a comment.";
-    QTest::newRow("both: empty") << "" << both << "";
+        << QStringList{"Alpha"} << "One. Two. " << both << "Filed in: Alpha.<br />One. Two. ";
+    QTest::newRow("both: comment alone with '. '") << none << "First. Second" << both << "First.<br />Second";
+    QTest::newRow("both: projects without comment") << QStringList{"Alpha"} << "" << both << "Filed in: Alpha.<br />";
+    QTest::newRow("both: no '. ' stays whole") << none << "Just a comment." << both << "Just a comment.";
+    QTest::newRow("both: empty") << none << "" << both << "";
     QTest::newRow("both: texts escaped, divider kept")
-        << "Filed in: <b>. </td>&" << both << "Filed in: &lt;b&gt;.<br />&lt;/td&gt;&amp;";
+        << QStringList{"<b>"} << "</td>&" << both << "Filed in: &lt;b&gt;.<br />&lt;/td&gt;&amp;";
+    QTest::newRow("both: name ending in a full stop")
+        << QStringList{"Co.", "Beta"} << "x" << both << "Filed in: Co., Beta.<br />x";
     QTest::newRow("projects: trailing '. ' kept")
-        << "Filed in: Alpha, Beta. " << projects << "Filed in: Alpha, Beta. ";
-    QTest::newRow("comments: the comment alone")
-        << "First. Second" << comments << "First. Second";
-    QTest::newRow("comments: escaped")
-        << "<br />\"x\"" << comments << "&lt;br /&gt;&quot;x&quot;";
+        << QStringList{"Alpha", "Beta"} << "" << projects << "Filed in: Alpha, Beta. ";
+    QTest::newRow("projects: name with markup")
+        << QStringList{"R&D"} << "" << projects << "Filed in: R&amp;D. ";
+    QTest::newRow("comments: the comment alone") << none << "First. Second" << comments << "First. Second";
+    QTest::newRow("comments: escaped") << none << "<br />\"x\"" << comments << "&lt;br /&gt;&quot;x&quot;";
     QTest::newRow("both: comment beyond ASCII")
-        << QString::fromUtf8("Filed in: Alpha. Grüße. ✓ <") << both << QString::fromUtf8("Filed in: Alpha.<br />Grüße. ✓ &lt;");
+        << QStringList{"Alpha"} << QString::fromUtf8("Grüße. ✓ <") << both << QString::fromUtf8("Filed in: Alpha.<br />Grüße. ✓ &lt;");
     QTest::newRow("projects: comment beyond ASCII")
-        << QString::fromUtf8("Filed in: Alpha. Grüße & ✓") << projects << QString::fromUtf8("Filed in: Alpha. Grüße &amp; ✓");
+        << QStringList{"Alpha"} << QString::fromUtf8("Grüße & ✓") << projects << QString::fromUtf8("Filed in: Alpha. Grüße &amp; ✓");
 }
 
 void tst_timesheetdocument::desc()
 {
-    QFETCH(QString, cell);
+    QFETCH(QStringList, names);
+    QFETCH(QString, comment);
     QFETCH(ShowMode, mode);
     QFETCH(QString, desc);
-    TimeEntry whole;
-    whole.inDate = QDate(2014, 12, 29);
-    whole.inTime = QTime(8, 0);
-    whole.comment = cell.toUtf8();
-    // The same cell as the list holds it: the projects part ("Filed in: " up to its closing ". ",
-    // which a name may also hold) apart from the comment.
-    TimeEntry apart = whole;
-    if (cell.startsWith("Filed in: ")) {
-        const qsizetype end = cell.indexOf(". ", cell.startsWith("Filed in: St. ") ? 14 : 0) + 2;
-        apart.projects = cell.left(end);
-        apart.comment = cell.mid(end).toUtf8();
+    // The list keeps the stored ids ("1;2;") and forms the projects part from the names.
+    EntryTexts texts;
+    QByteArray stored;
+    for (int id = 1; id <= names.size(); ++id) {
+        texts.projectNames.insert(id, names[id - 1]);
+        stored += QByteArray::number(id) + ';';
     }
+    TimeEntry entry;
+    entry.inDate = QDate(2014, 12, 29);
+    entry.inTime = QTime(8, 0);
+    texts.keep(entry, stored, comment.toUtf8());
     TimeEntriesModel model;
-    model.setEntries({whole, apart}, 2);
-    QCOMPARE(model.cell(1, TimeEntriesModel::ProjectsAndComments), cell);
+    model.setEntries({entry}, texts, 2);
+    const QString part = names.isEmpty() ? QString() : "Filed in: " + names.join(", ") + ". ";
+    QCOMPARE(model.cell(0, TimeEntriesModel::ProjectsAndComments), part + comment);
     const QVector<printData> rows = timesheet::createExportList(model, mode);
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].desc, desc);
-    QCOMPARE(rows[1].desc, desc);
     QCOMPARE(timesheet::document({}, 1, model, mode), timesheet::document({}, 1, rows));
 }
 
@@ -302,8 +304,13 @@ void tst_timesheetdocument::longListWrittenAsItsCells()
                                "Sixteen bytes!!!", "Seventeen bytes!!", "A longer comment that runs past two blocks",
                                "Markup at the very end of it: <", "Beyond ASCII only at its end: ü",
                                "\"Quoted\" at the start, then plain text", "Two stops. In a long comment. Here"};
-    const QStringList projects{"", "Filed in: Alpha. ", "Filed in: St. Paul, <Beta>. ", "Filed in: A, B. ",
-                               "Filed in: Alpha, Beta, Gamma, Delta. ", "Filed in: Alpha, Beta & Co. "};
+    // Stored project lists: plain names, names with a full stop or markup, more than four ids,
+    // an id without a project and a piece that is no id.
+    const QStringList names{"Alpha", "St. Paul", "<Beta>", "A", "B", "Beta", "Gamma", "Delta", "Beta & Co", "Co."};
+    const QByteArrayList projects{"", "1;", "2;3;", "4;5;", "1;6;7;8;", "1;9;", "10;6;", "1;6;7;8;4;5;", "1;99;", "x;", ";"};
+    EntryTexts texts;
+    for (int id = 1; id <= names.size(); ++id)
+        texts.projectNames.insert(id, names[id - 1]);
     QVector<TimeEntry> entries;
     const QDate first(2015, 12, 20);
     for (int i = 0; i < 500; ++i) {
@@ -314,14 +321,15 @@ void tst_timesheetdocument::longListWrittenAsItsCells()
         e.outDate = i % 7 == 0 ? e.inDate.addDays(1) : e.inDate;
         e.outTime = QTime(0, 0).addSecs(i * 4409 % 86400);
         e.netSteps = i % 11 - 2;
-        e.breakText = i % 5 ? QString::number(i % 5 * 15) : QString();
-        e.projects = mode.projects ? projects[i % projects.size()] : QString();
-        e.comment = mode.description ? comments[i % comments.size()].toUtf8() : QByteArray();
+        if (i % 5)
+            e.breakAt = texts.addBreak(QString::number(i % 5 * 15));
+        texts.keep(e, mode.projects ? projects[i % projects.size()] : QByteArray(),
+                   mode.description ? comments[i % comments.size()].toUtf8() : QByteArray());
         entries.append(e);
     }
     entries.last().outDate = QDate(); // open
     TimeEntriesModel model;
-    model.setEntries(entries, 4);
+    model.setEntries(entries, texts, 4);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString html = timesheet::document({QStringLiteral("Anna"), QStringLiteral("1")}, 1, model, mode);
     const QString expected = timesheet::document({QStringLiteral("Anna"), QStringLiteral("1")}, 1,

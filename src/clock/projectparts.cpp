@@ -1,0 +1,137 @@
+#include "projectparts.h"
+
+#include "data/inrange.h"
+#include "data/numbers.h"
+
+#include <iterator>
+
+namespace projectParts {
+namespace {
+
+// The number value of one piece; plain digits are read directly.
+int projectId(QByteArrayView piece)
+{
+    if (piece.size() <= 9) {
+        int id = 0;
+        bool digits = true;
+        for (char c : piece) {
+            digits = digits && c >= '0' && c <= '9';
+            id = id * 10 + (c - '0');
+        }
+        if (digits)
+            return id;
+    }
+    // An id that no int holds names no project.
+    return inRange::whole<int>(numbers::numberValue(QString::fromUtf8(piece))).value_or(-1);
+}
+
+} // namespace
+
+Ids ids(QByteArrayView stored)
+{
+    Ids ids;
+    for (qsizetype from = 0; from < stored.size();) {
+        qsizetype end = stored.indexOf(';', from);
+        if (end < 0)
+            end = stored.size();
+        if (end > from)
+            ids.append(projectId(stored.sliced(from, end - from)));
+        from = end + 1;
+    }
+    return ids;
+}
+
+std::optional<SmallIds> smallIds(QByteArrayView stored)
+{
+    SmallIds small;
+    int value = 0, digits = 0;
+    bool ok = true;
+    // Pieces of up to five digits; the largest kept id is 0x7fff.
+    const auto endPiece = [&] {
+        if (digits == 0)
+            return;
+        if (small.count == int(small.ids.size()) || value > 0x7fff)
+            ok = false;
+        else
+            small.ids[small.count++] = quint16(value);
+        value = digits = 0;
+    };
+    for (const char c : stored) {
+        if (c >= '0' && c <= '9' && digits < 5) {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else if (c == ';') {
+            endPiece();
+        } else {
+            ok = false;
+        }
+    }
+    endPiece();
+    if (!ok)
+        return std::nullopt;
+    return small;
+}
+
+QString part(const Ids &ids, const QHash<int, QString> &names)
+{
+    if (ids.isEmpty())
+        return {};
+    static const QString noName;
+    QVarLengthArray<const QString *, 8> chosen;
+    qsizetype size = 0;
+    for (int id : ids) {
+        const auto it = names.constFind(id);
+        chosen.append(it == names.cend() ? &noName : &*it);
+        size += chosen.last()->size() + 2;
+    }
+    QString text;
+    text.reserve(std::size(lead) - 1 + size);
+    text += QStringView(lead);
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String(", ");
+        text += *chosen[i];
+    }
+    text += QLatin1String(". ");
+    return text;
+}
+
+} // namespace projectParts
+
+QString ProjectParts::get(QByteArrayView stored)
+{
+    if (const auto small = projectParts::smallIds(stored))
+        return get(*small);
+    const projectParts::Ids ids = projectParts::ids(stored);
+    if (ids.isEmpty())
+        return {};
+    quint64 key = quint64(ids.size()) << 60;
+    bool small = ids.size() <= 4;
+    for (qsizetype i = 0; small && i < ids.size(); ++i) {
+        small = ids[i] >= 0 && ids[i] <= 0x7fff;
+        key |= quint64(small ? ids[i] : 0) << (15 * i);
+    }
+    return small ? kept(key, ids) : projectParts::part(ids, m_names);
+}
+
+QString ProjectParts::get(const projectParts::SmallIds &small)
+{
+    if (small.count == 0)
+        return {};
+    projectParts::Ids ids;
+    quint64 key = quint64(small.count) << 60;
+    for (int i = 0; i < small.count; ++i) {
+        ids.append(small.ids[i]);
+        key |= quint64(small.ids[i]) << (15 * i);
+    }
+    return kept(key, ids);
+}
+
+// Lists of up to four small ids are kept by their ids (15 bits each, the count above them).
+QString ProjectParts::kept(quint64 key, const projectParts::Ids &ids)
+{
+    auto it = m_parts.constFind(key);
+    if (it == m_parts.cend())
+        it = m_parts.insert(key, projectParts::part(ids, m_names));
+    return *it;
+}
