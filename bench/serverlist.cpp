@@ -153,7 +153,7 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
     Window window(address);
     const QByteArray sql = window.db.statements().entryList.arg(employee).toUtf8();
 
-    QList<double> painted, floors, loads, smalls;
+    QList<double> painted, floors, loads, trips;
     int rows = 0;
     constexpr int warmUp = 2;
     for (int i = 0; i < warmUp + rounds; ++i) {
@@ -166,22 +166,19 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
         }
         QCoreApplication::processEvents();
         const double l = loadOnly(window.db, employee);
-        QElapsedTimer timer;
-        timer.start();
-        window.db.select(window.db.statements().employeeName.arg(employee));
-        window.db.select(window.db.statements().rounding);
-        const double small = msSince(timer);
+        int one = 0;
+        const double trip = floor.run("SELECT 1", one);
         if (i < warmUp)
             continue;
         floors << f;
         painted << p;
         loads << l;
-        smalls << small;
+        trips << trip;
     }
     figure.value = median(painted);
     figure.floor = median(floors);
     figure.details = {{QStringLiteral("timeEntries::load alone (no window)"), median(loads), {}},
-                      {QStringLiteral("its two small selects (name, rounding)"), median(smalls), {}}};
+                      {QStringLiteral("one round trip (libpq, SELECT 1); a rebuild takes one"), median(trips), {}}};
     figure.note = QStringLiteral("%1 rounds; %2 rows selected, %3 rows listed")
                       .arg(rounds)
                       .arg(rows)

@@ -5,6 +5,7 @@
 #include "data/entryrows.h"
 #include "data/hours.h"
 #include "data/sqldatetime.h"
+#include "data/statements.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -109,6 +110,12 @@ private:
     std::size_t m_next = 0;
 };
 
+// The column of the first row; empty without one.
+QString firstText(std::optional<EntryRows> &rows, const char *column)
+{
+    return rows && rows->next() ? rows->text(rows->columnIndex(column)) : QString();
+}
+
 } // namespace
 
 TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
@@ -116,15 +123,19 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
     TimeRegistration reg;
     const QString id = QString::number(employeeId);
 
-    if (auto r = db.select(db.statements().employeeName.arg(id)))
-        reg.fullname = r->column(QStringLiteral("fullname"));
-    if (auto r = db.select(db.statements().rounding))
-        reg.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
-
+    // Asked together: on the server that is one round trip instead of four.
+    const Statements &sql = db.statements();
+    QStringList queries{sql.employeeName.arg(id), sql.rounding, sql.entryList.arg(id)};
     if (mode.projects)
-        reg.texts.projectNames = cmnFunc::projectNames(db);
+        queries << sql.projectNames;
+    std::vector<std::optional<EntryRows>> rows = EntryRows::selectAll(db, queries);
+    reg.fullname = firstText(rows[0], "fullname");
+    if (rows[1])
+        reg.roundingSteps = hours::roundingSteps(firstText(rows[1], "value"));
+    if (mode.projects && rows[3])
+        reg.texts.projectNames = cmnFunc::projectNames(*rows[3]);
 
-    auto r = EntryRows::select(db, db.statements().entryList.arg(id));
+    std::optional<EntryRows> &r = rows[2];
     if (!r)
         return reg;
     const int cId = r->columnIndex("id");

@@ -1,9 +1,12 @@
 #include "cmnfunc.h"
 
 #include "dbconnection.h"
+#include "entryrows.h"
 #include "schema.h"
 
 #include <QCryptographicHash>
+
+#include <limits>
 
 namespace cmnFunc {
 
@@ -28,14 +31,19 @@ QString getProjectNameById(DbConnection &db, int id)
 
 QHash<int, QString> projectNames(DbConnection &db)
 {
+    auto rows = EntryRows::select(db, db.statements().projectNames);
+    return rows ? projectNames(*rows) : QHash<int, QString>();
+}
+
+QHash<int, QString> projectNames(EntryRows &rows)
+{
     QHash<int, QString> names;
-    if (!db.openOrCreate())
-        return names;
-    auto result = db.select(db.statements().projectNames);
-    if (!result)
-        return names;
-    for (; !result->eof(); result->moveNext())
-        names.insert(result->value(0).toInt(), result->column(1));
+    while (rows.next()) {
+        // An id no int holds names no project that a list can refer to.
+        const qint64 id = rows.id(0);
+        if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max())
+            names.insert(int(id), rows.text(1));
+    }
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 class DbConnection;
+class EntryRows;
 
 // Functions several windows share. The ones that show a window live in ui/cmnfuncui.h.
 namespace cmnFunc {
@@ -14,6 +15,8 @@ QString GenerateHash(const QString &text);
 QString getProjectNameById(DbConnection &db, int id);
 // Every project's name by id, read with one query.
 QHash<int, QString> projectNames(DbConnection &db);
+// The same from the rows of that query (id, name).
+QHash<int, QString> projectNames(EntryRows &rows);
 // The content of one serialized element, cut by the length of its name.
 QString removeXmlTag(const QString &element, int nameLength);
 // The schema revision text; empty when the file has none; "none" when it cannot be read.

@@ -219,6 +219,24 @@ std::optional<EntryRows> EntryRows::select(DbConnection &db, const QString &sql)
     return EntryRows(std::make_unique<QtSqlRows>(std::move(*result)));
 }
 
+std::vector<std::optional<EntryRows>> EntryRows::selectAll(DbConnection &db, const QStringList &sqls)
+{
+    std::vector<std::optional<EntryRows>> all;
+    if (db.openOrCreate() && !sqliteHandle(db)) {
+        for (serverRows::Handle &server : serverRows::selectAll(db, sqls)) {
+            EntryRows rows(std::make_unique<ServerRows>(std::move(server)));
+            rows.m_direct = true;
+            all.emplace_back(std::move(rows));
+        }
+    }
+    // Otherwise, and when the server's batch failed (a lost connection, say), one by one.
+    if (all.empty()) {
+        for (const QString &sql : sqls)
+            all.push_back(select(db, sql));
+    }
+    return all;
+}
+
 void EntryRows::releaseCachedPages(DbConnection &db)
 {
     if (sqlite3 *handle = sqliteHandle(db))

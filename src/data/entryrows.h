@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DbConnection;
 
@@ -19,6 +21,10 @@ public:
 
     // Runs the fixed statement sql (no outside text in it); nothing when it fails.
     static std::optional<EntryRows> select(DbConnection &db, const QString &sql);
+
+    // The rows of several fixed statements, in their order; each as select() gives it. On the
+    // server they are asked in one round trip.
+    static std::vector<std::optional<EntryRows>> selectAll(DbConnection &db, const QStringList &sqls);
 
     // Whether the rows come through SQLite's own interface (else through QtSql).
     bool readsDirectly() const;

@@ -16,6 +16,8 @@ namespace {
 // are taken from the copy Qt's driver has loaded, the very library that made the connection.
 struct Client {
     decltype(&PQexec) exec = nullptr;
+    decltype(&PQsendQuery) sendQuery = nullptr;
+    decltype(&PQgetResult) getResult = nullptr;
     decltype(&PQresultStatus) resultStatus = nullptr;
     decltype(&PQclear) clear = nullptr;
     decltype(&PQntuples) ntuples = nullptr;
@@ -28,7 +30,7 @@ struct Client {
 
     bool complete() const
     {
-        return exec && resultStatus && clear && ntuples && nfields && fname && ftype && getisnull
+        return exec && sendQuery && getResult && resultStatus && clear && ntuples && nfields && fname && ftype && getisnull
             && getlength && getvalue;
     }
 };
@@ -48,6 +50,8 @@ const Client *client()
         if (!library)
             return c;
         take(library, "PQexec", c.exec);
+        take(library, "PQsendQuery", c.sendQuery);
+        take(library, "PQgetResult", c.getResult);
         take(library, "PQresultStatus", c.resultStatus);
         take(library, "PQclear", c.clear);
         take(library, "PQntuples", c.ntuples);
@@ -89,13 +93,11 @@ void RowsDeleter::operator()(Rows *rows) const
     delete rows;
 }
 
-Handle select(DbConnection &db, const QString &sql)
+namespace {
+
+// Takes a result of rows; null for any other, which it clears.
+Handle rowsOf(const Client *pq, PGresult *result)
 {
-    PGconn *connection = handleOf(db);
-    const Client *pq = connection ? client() : nullptr;
-    if (!pq)
-        return nullptr;
-    PGresult *result = pq->exec(connection, sql.toUtf8().constData());
     if (pq->resultStatus(result) != PGRES_TUPLES_OK) {
         pq->clear(result);
         return nullptr;
@@ -105,6 +107,36 @@ Handle select(DbConnection &db, const QString &sql)
     rows->result = result;
     rows->rows = pq->ntuples(result);
     return rows;
+}
+
+} // namespace
+
+Handle select(DbConnection &db, const QString &sql)
+{
+    PGconn *connection = handleOf(db);
+    const Client *pq = connection ? client() : nullptr;
+    if (!pq)
+        return nullptr;
+    return rowsOf(pq, pq->exec(connection, sql.toUtf8().constData()));
+}
+
+std::vector<Handle> selectAll(DbConnection &db, const QStringList &sqls)
+{
+    PGconn *connection = handleOf(db);
+    const Client *pq = connection ? client() : nullptr;
+    if (!pq || sqls.isEmpty() || !pq->sendQuery(connection, sqls.join(QStringLiteral(";\n")).toUtf8().constData()))
+        return {};
+    // Every result is taken, so the connection is ready for the next query whatever came back.
+    std::vector<Handle> all;
+    bool failed = false;
+    while (PGresult *result = pq->getResult(connection)) {
+        Handle rows = rowsOf(pq, result);
+        failed = failed || !rows;
+        all.push_back(std::move(rows));
+    }
+    if (failed || all.size() != std::size_t(sqls.size()))
+        return {};
+    return all;
 }
 
 int columnIndex(const Rows &rows, const char *name)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class DbConnection;
 
@@ -21,6 +23,11 @@ using Handle = std::unique_ptr<Rows, RowsDeleter>;
 // program may use directly, or when the query failed (then the caller asks through QtSql,
 // which reports the failure or connects anew).
 Handle select(DbConnection &db, const QString &sql);
+
+// The rows of several statements, sent together and answered in one round trip; empty when
+// any of them fails or the connection cannot be used directly. The statements hold no outside
+// text.
+std::vector<Handle> selectAll(DbConnection &db, const QStringList &sqls);
 
 int columnIndex(const Rows &rows, const char *name);
 bool next(Rows &rows);

@@ -10,6 +10,7 @@
 #include "support/teststore.h"
 
 #include <QAction>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +23,7 @@ private slots:
     void serverDownAtStart_data();
     void serverDownAtStart();
     void restartedServerIsReconnected();
+    void listRebuiltAfterRestart();
     void writeWhileServerIsDownIsReported();
 
 private:
@@ -112,6 +114,26 @@ void tst_serverfaults::restartedServerIsReconnected()
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
     QVERIFY(window.toolClockOut->isEnabled());
+}
+
+void tst_serverfaults::listRebuiltAfterRestart()
+{
+    Terminal terminal(m_path);
+    frmTimestamp &window = *terminal.window;
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Stock')");
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, [desc], [break], projects) "
+                           "VALUES (1, '2014-12-29 08:00:00', '2014-12-29 16:00:00', 'Counted', 30, '3;')");
+
+    // The rebuild's statements go out together; on the dead connection they are asked again,
+    // one by one, on a new one.
+    QVERIFY(m_server->halt());
+    QVERIFY(m_server->resume());
+    ModalDriver driver;
+    window.initiateUser(1);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(window.lstTimeTracking->model()->rowCount(), 1);
+    QCOMPARE(window.lstTimeTracking->model()->index(0, 4).data().toString(), QStringLiteral("Filed in: Stock. Counted"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Time Registration for Anna Berg"));
 }
 
 void tst_serverfaults::writeWhileServerIsDownIsReported()
