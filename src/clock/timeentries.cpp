@@ -81,33 +81,49 @@ private:
 
 // Rows repeat a few breaks many times: each text is kept once and shared by the rows that
 // hold it. A short list of the values met last is searched, which costs next to nothing,
-// unlike hashing every value of every row.
+// unlike hashing every value of every row; whole numbers are compared as numbers.
 class SharedBreaks {
 public:
     explicit SharedBreaks(EntryTexts &texts) : m_texts(texts) {}
 
-    template <typename Make>
-    int get(QByteArrayView key, Make make)
+    int get(const EntryRows &rows, int column)
     {
-        for (const Entry &entry : m_recent) {
-            if (entry.at >= 0 && entry.key.size() == key.size() && std::equal(key.begin(), key.end(), entry.key.cbegin()))
-                return entry.at;
+        if (const std::optional<qint64> value = rows.integer(column)) {
+            for (const Number &number : m_recentNumbers) {
+                if (number.at >= 0 && number.value == *value)
+                    return number.at;
+            }
+            Number &slot = m_recentNumbers[m_nextNumber];
+            m_nextNumber = (m_nextNumber + 1) % m_recentNumbers.size();
+            slot = {*value, m_texts.addBreak(rows.text(column))};
+            return slot.at;
         }
-        Entry &slot = m_recent[m_next];
-        m_next = (m_next + 1) % m_recent.size();
+        const QByteArrayView key = rows.bytes(column);
+        for (const Text &text : m_recentTexts) {
+            if (text.at >= 0 && text.key.size() == key.size() && std::equal(key.begin(), key.end(), text.key.cbegin()))
+                return text.at;
+        }
+        Text &slot = m_recentTexts[m_nextText];
+        m_nextText = (m_nextText + 1) % m_recentTexts.size();
         slot.key = key.toByteArray();
-        slot.at = m_texts.addBreak(make());
+        slot.at = m_texts.addBreak(rows.text(column));
         return slot.at;
     }
 
 private:
-    struct Entry {
+    struct Number {
+        qint64 value = 0;
+        int at = -1;
+    };
+    struct Text {
         QByteArray key;
         int at = -1;
     };
     EntryTexts &m_texts;
-    std::array<Entry, 16> m_recent;
-    std::size_t m_next = 0;
+    std::array<Number, 16> m_recentNumbers;
+    std::array<Text, 16> m_recentTexts;
+    std::size_t m_nextNumber = 0;
+    std::size_t m_nextText = 0;
 };
 
 // The column of the first row; empty without one.
@@ -163,7 +179,7 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
         e.id = r->id(cId);
         lastId = e.id;
         sqlDateTime::parse(r->bytes(cIn), e.inDate, e.inTime);
-        e.breakAt = breaks.get(r->bytes(cBreak), [&] { return r->text(cBreak); });
+        e.breakAt = breaks.get(*r, cBreak);
         const QByteArrayView out = r->bytes(cOut);
         if (!out.isEmpty()) {
             // An unreadable moment still counts as finished, with zero gross time.

@@ -24,6 +24,7 @@ struct EntryRows::Backend {
     virtual bool isText(int column) const = 0;
     virtual double number(int column) const { return numbers::numberValue(text(column)); }
     virtual qint64 id(int column) const { return text(column).toLongLong(); }
+    virtual std::optional<qint64> integer(int) const { return std::nullopt; }
     virtual QByteArrayView bytes(int column) const = 0;
 };
 
@@ -89,6 +90,12 @@ public:
         if (m_types.value(column, SQLITE_NULL) == SQLITE_INTEGER)
             return sqlite3_column_int64(m_statement, column);
         return Backend::id(column);
+    }
+    std::optional<qint64> integer(int column) const override
+    {
+        if (m_types.value(column, SQLITE_NULL) != SQLITE_INTEGER)
+            return std::nullopt;
+        return sqlite3_column_int64(m_statement, column);
     }
     QByteArrayView bytes(int column) const override
     {
@@ -281,6 +288,11 @@ double EntryRows::number(int column) const
 qint64 EntryRows::id(int column) const
 {
     return m_backend->id(column);
+}
+
+std::optional<qint64> EntryRows::integer(int column) const
+{
+    return m_backend->integer(column);
 }
 
 QByteArrayView EntryRows::bytes(int column) const

@@ -44,6 +44,8 @@ public:
     // The column as a 64-bit id: an integer column exactly, anything else read from its text
     // (0 when that is no whole number).
     qint64 id(int column) const;
+    // The column's value when it is stored as a whole number on the data file; none otherwise.
+    std::optional<qint64> integer(int column) const;
     // The column's text as UTF-8 bytes, valid until next(); empty for NULL.
     QByteArrayView bytes(int column) const;
 

@@ -18,6 +18,31 @@ int digits(Text text, int from, int count)
     return value;
 }
 
+// What QDate(y, m, d) gives, without the calendar's general code: the day number of a valid
+// Gregorian date, else the invalid date.
+QDate dateOf(int y, int m, int d)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || m < 1 || m > 12 || d < 1)
+        return {};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > days[m - 1] + (m == 2 && leap))
+        return {};
+    // Counted from March, so that the leap day comes last in its year.
+    const int a = (14 - m) / 12;
+    const qint64 yy = y + 4800 - a;
+    const int mm = m + 12 * a - 3;
+    return QDate::fromJulianDay(d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045);
+}
+
+// What QTime(h, m, s) gives.
+QTime timeOf(int h, int m, int s)
+{
+    if (h > 23 || m > 59 || s > 59)
+        return {};
+    return QTime::fromMSecsSinceStartOfDay(((h * 60 + m) * 60 + s) * 1000);
+}
+
 // UTF-16 or UTF-8 alike: a moment is plain ASCII, and anything else fails in both.
 template <typename Text>
 bool parseText(Text text, QDate &date, QTime &time)
@@ -32,8 +57,8 @@ bool parseText(Text text, QDate &date, QTime &time)
     const int s = minuteForm ? 0 : digits(text, 17, 2);
     if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0)
         return false;
-    date = QDate(y, mo, d);
-    time = QTime(h, mi, s);
+    date = dateOf(y, mo, d);
+    time = timeOf(h, mi, s);
     return date.isValid() && time.isValid();
 }
 } // namespace

@@ -48,6 +48,7 @@ private slots:
     void unreadableClockInStillClocksOut_data();
     void unreadableClockInStillClocksOut();
     void minuteFormReads();
+    void momentsReadAsQtReadsThem();
     void typedBreakTooLargeIsRefused();
     void storedHugeBreakStaysInRange_data();
     void storedHugeBreakStaysInRange();
@@ -172,6 +173,41 @@ void tst_entryfaults::minuteFormReads()
         QVERIFY2(!sqlDateTime::parse(QString(wrong), date, time), wrong);
     QVERIFY(sqlDateTime::parse(u"2014-12-30 08:07:09", date, time));
     QCOMPARE(time, QTime(8, 7, 9));
+}
+
+void tst_entryfaults::momentsReadAsQtReadsThem()
+{
+    // Every day of four centuries, leap days included, and parts no calendar has.
+    QDate date;
+    QTime time;
+    for (QDate day(1899, 1, 1); day.year() < 2301; day = day.addDays(1)) {
+        const QByteArray text = day.toString(Qt::ISODate).toLatin1() + " 23:59:58";
+        QVERIFY2(sqlDateTime::parse(QByteArrayView(text), date, time) && date == day && time == QTime(23, 59, 58),
+                 text.constData());
+    }
+    const struct {
+        const char *text;
+        QDate date;
+        QTime time;
+    } cases[] = {
+        {"0001-01-01 00:00:00", QDate(1, 1, 1), QTime(0, 0)},
+        {"9999-12-31 23:59:59", QDate(9999, 12, 31), QTime(23, 59, 59)},
+        {"0000-01-01 08:00:00", QDate(), QTime(8, 0)},
+        {"2015-02-29 08:00:00", QDate(), QTime(8, 0)},
+        {"2000-02-30 08:00:00", QDate(), QTime(8, 0)},
+        {"2014-13-01 08:00:00", QDate(), QTime(8, 0)},
+        {"2014-00-10 08:00:00", QDate(), QTime(8, 0)},
+        {"2014-04-31 08:00:00", QDate(), QTime(8, 0)},
+        {"2014-12-00 08:00:00", QDate(), QTime(8, 0)},
+        {"2014-12-30 24:00:00", QDate(2014, 12, 30), QTime()},
+        {"2014-12-30 08:60:00", QDate(2014, 12, 30), QTime()},
+        {"2014-12-30 08:00:60", QDate(2014, 12, 30), QTime()},
+    };
+    for (const auto &c : cases) {
+        QVERIFY2(!sqlDateTime::parse(QByteArrayView(c.text), date, time) || (c.date.isValid() && c.time.isValid()), c.text);
+        QVERIFY2(date == c.date && date.isValid() == c.date.isValid(), c.text);
+        QVERIFY2(time == c.time && time.isValid() == c.time.isValid(), c.text);
+    }
 }
 
 void tst_entryfaults::typedBreakTooLargeIsRefused()
