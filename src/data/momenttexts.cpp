@@ -72,12 +72,14 @@ MomentTexts::MomentTexts(const QLocale &locale)
     const QVector<QTime> times{QTime(0, 5, 9), QTime(9, 30, 0), QTime(12, 0, 59), QTime(13, 7, 0), QTime(23, 59, 59)};
     if (!agrees(dates, times))
         m_directDate = m_directTime = false;
-    const auto seconds = std::count_if(m_timePattern.cbegin(), m_timePattern.cend(),
-                                       [](const Token &t) { return t.kind == Token::Second; });
-    const bool twoDigitSeconds = std::all_of(m_timePattern.cbegin(), m_timePattern.cend(), [](const Token &t) {
-        return t.kind != Token::Second || t.width == 2;
+    // At most one seconds and exactly one minutes token, each of two digits.
+    const auto count = [this](Token::Kind kind) {
+        return std::count_if(m_timePattern.cbegin(), m_timePattern.cend(), [kind](const Token &t) { return t.kind == kind; });
+    };
+    const bool twoDigits = std::all_of(m_timePattern.cbegin(), m_timePattern.cend(), [](const Token &t) {
+        return (t.kind != Token::Second && t.kind != Token::Minute) || t.width == 2;
     });
-    m_minuteTexts = m_directTime && seconds <= 1 && twoDigitSeconds;
+    m_hourTexts = m_directTime && count(Token::Second) <= 1 && count(Token::Minute) == 1 && twoDigits;
     // One day of the month in digits, and no weekday name.
     const auto days = std::count_if(m_datePattern.cbegin(), m_datePattern.cend(),
                                     [](const Token &t) { return t.kind == Token::Day; });
@@ -235,7 +237,7 @@ void MomentTexts::fillDate(QChar *&out, QDate date, int y, int m, int d, QChar *
     }
 }
 
-void MomentTexts::fillTime(QChar *&out, QTime time, QChar **secondsAt) const
+void MomentTexts::fillTime(QChar *&out, QTime time, QChar **secondsAt, QChar **minutesAt) const
 {
     // From the milliseconds once, rather than through QTime's checked accessors.
     const int seconds = time.msecsSinceStartOfDay() / 1000;
@@ -244,7 +246,11 @@ void MomentTexts::fillTime(QChar *&out, QTime time, QChar **secondsAt) const
         switch (t.kind) {
         case Token::Hour: writeNumber(out, h, t.width); break;
         case Token::Hour12: writeNumber(out, h % 12 == 0 ? 12 : h % 12, t.width); break;
-        case Token::Minute: writeNumber(out, seconds / 60 % 60, t.width); break;
+        case Token::Minute:
+            if (minutesAt && t.width == 2)
+                *minutesAt = out;
+            writeNumber(out, seconds / 60 % 60, t.width);
+            break;
         case Token::Second:
             if (secondsAt && t.width == 2)
                 *secondsAt = out;
@@ -275,13 +281,15 @@ QChar *MomentTexts::writeDate(QChar *out, QDate date, QChar **dayAt) const
     return out;
 }
 
-QChar *MomentTexts::writeTime(QChar *out, QTime time, QChar **secondsAt) const
+QChar *MomentTexts::writeTime(QChar *out, QTime time, QChar **secondsAt, QChar **minutesAt) const
 {
     if (!m_directTime || !time.isValid())
         return nullptr;
     if (secondsAt)
         *secondsAt = nullptr;
-    fillTime(out, time, secondsAt);
+    if (minutesAt)
+        *minutesAt = nullptr;
+    fillTime(out, time, secondsAt, minutesAt);
     return out;
 }
 

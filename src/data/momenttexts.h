@@ -27,14 +27,15 @@ public:
     // dayAt, when given, receives where the day of the month went as digits (nullptr when it
     // did not): with monthTexts() a date's text is its month's text with those changed.
     QChar *writeDate(QChar *out, QDate date, QChar **dayAt = nullptr) const;
-    // secondsAt, when given, receives where the seconds went as two digits (nullptr when they
-    // did not): with minuteTexts() a time's text is its minute's text with those two changed.
-    QChar *writeTime(QChar *out, QTime time, QChar **secondsAt = nullptr) const;
+    // secondsAt and minutesAt, when given, receive where the seconds and the minutes went as two
+    // digits (nullptr where they did not): with hourTexts() a time's text is its hour's text
+    // with those digits changed.
+    QChar *writeTime(QChar *out, QTime time, QChar **secondsAt = nullptr, QChar **minutesAt = nullptr) const;
     QChar *writeMoment(QChar *out, QDate date, QTime time) const;
     qsizetype dateRoom() const { return capacity(m_datePattern); }
     qsizetype timeRoom() const { return capacity(m_timePattern); }
     qsizetype momentRoom() const { return dateRoom() + 3 + timeRoom(); }
-    bool minuteTexts() const { return m_minuteTexts; }
+    bool hourTexts() const { return m_hourTexts; }
     bool monthTexts() const { return m_monthTexts; }
     // The digits the day of the month is written with at least (1 or 2), with monthTexts().
     int dayDigits() const { return m_dayDigits; }
@@ -58,7 +59,7 @@ private:
     bool agrees(const QVector<QDate> &dates, const QVector<QTime> &times) const;
     static void yearMonthDay(QDate date, int &y, int &m, int &d);
     void fillDate(QChar *&out, QDate date, int y, int m, int d, QChar **dayAt = nullptr) const;
-    void fillTime(QChar *&out, QTime time, QChar **secondsAt = nullptr) const;
+    void fillTime(QChar *&out, QTime time, QChar **secondsAt = nullptr, QChar **minutesAt = nullptr) const;
     // yearMonthDay, kept for the date asked last: a moment's two dates are mostly the same.
     void dateParts(QDate date, int &y, int &m, int &d) const;
     qsizetype capacity(const Pattern &pattern) const;
@@ -79,7 +80,7 @@ private:
     qsizetype m_longestName = 0;
     bool m_directDate = false;
     bool m_directTime = false;
-    bool m_minuteTexts = false;
+    bool m_hourTexts = false;
     bool m_monthTexts = false;
     int m_dayDigits = 2;
     mutable qint64 m_lastDay = std::numeric_limits<qint64>::min(); // no valid date's day number

@@ -45,10 +45,8 @@ public:
     {
         keepNames();
         reserve(html);
-        if (m_moments.minuteTexts() && entries.rowCount() >= minuteRows) {
-            m_minutes.resize(24 * 60);
-            m_minuteTexts.resize(24 * 60 * m_timeRoom + copyBlock);
-        }
+        if (m_moments.hourTexts())
+            m_hourTexts.resize(24 * m_timeRoom + copyBlock);
     }
 
     SheetTotals write()
@@ -83,10 +81,8 @@ public:
     }
 
 private:
-    // Below this many rows, making the texts of minutes once costs more than it saves.
-    static constexpr int minuteRows = 200;
     // Texts of up to this many characters are copied in one block: the kept texts of months,
-    // minutes and hours and every row's room have that many characters more.
+    // hours of the day and hours worked and every row's room have that many characters more.
     static constexpr qsizetype copyBlock = 16;
 
     struct Hours {
@@ -113,8 +109,9 @@ private:
         enum Way { None, Plain, General } way = None;
         qsizetype room = 0;
     };
-    struct Minute {
+    struct Hour {
         qint16 size = -1; // not made yet
+        qint16 minutesAt = -1;
         qint16 secondsAt = -1;
     };
 
@@ -229,7 +226,7 @@ private:
         if (m_plainMoments) {
             if (QChar *end = putDate(m_out.at(), date)) {
                 *end++ = u' ', *end++ = u'-', *end++ = u' ';
-                end = m_minutes.empty() ? m_moments.writeTime(end, time) : putTime(end, time);
+                end = m_hourTexts.isEmpty() ? m_moments.writeTime(end, time) : putTime(end, time);
                 if (end) {
                     m_out.advance(end);
                     return;
@@ -257,8 +254,7 @@ private:
             return out + size - 1;
         }
         copy(out, text, size);
-        out[at] = QChar(u'0' + d / 10);
-        out[at + 1] = QChar(u'0' + d % 10);
+        putDigits(out + at, d);
         return out + size;
     }
 
@@ -292,28 +288,45 @@ private:
         std::copy(text, text + n, out);
     }
 
-    // A time's text from its minute's, made once per minute; nullptr where writeTime has none.
+    // Two digits of 0 to 99 in one store.
+    static void putDigits(QChar *out, int n)
+    {
+        static constexpr auto pairs = [] {
+            std::array<std::array<char16_t, 2>, 100> p{};
+            for (int i = 0; i < 100; ++i)
+                p[i] = {char16_t(u'0' + i / 10), char16_t(u'0' + i % 10)};
+            return p;
+        }();
+        std::memcpy(static_cast<void *>(out), pairs[n].data(), sizeof(pairs[n]));
+    }
+
+    // A time's text from its hour's, made once per hour; nullptr where writeTime has none.
     QChar *putTime(QChar *out, QTime time)
     {
-        if (!time.isValid())
+        // What isValid() says, without a call into the library.
+        const int ms = time.isNull() ? -1 : time.msecsSinceStartOfDay();
+        if (ms < 0 || ms >= 86400000)
             return nullptr;
-        const int seconds = time.msecsSinceStartOfDay() / 1000;
-        Minute &minute = m_minutes[seconds / 60];
-        QChar *const text = m_minuteTexts.data() + seconds / 60 * m_timeRoom;
-        if (minute.size < 0) {
-            QChar *secondsAt = nullptr;
-            QChar *const end = m_moments.writeTime(text, QTime(seconds / 3600, seconds / 60 % 60), &secondsAt);
-            if (!end)
+        const int seconds = ms / 1000;
+        const int h = seconds / 3600;
+        const int inHour = seconds - h * 3600;
+        const int minute = inHour / 60;
+        Hour &hour = m_dayHours[h];
+        QChar *const text = m_hourTexts.data() + h * m_timeRoom;
+        if (hour.size < 0) {
+            QChar *secondsAt = nullptr, *minutesAt = nullptr;
+            QChar *const end = m_moments.writeTime(text, QTime(h, 0), &secondsAt, &minutesAt);
+            if (!end || !minutesAt)
                 return nullptr;
-            minute.size = qint16(end - text);
-            minute.secondsAt = qint16(secondsAt ? secondsAt - text : -1);
+            hour.size = qint16(end - text);
+            hour.minutesAt = qint16(minutesAt - text);
+            hour.secondsAt = qint16(secondsAt ? secondsAt - text : -1);
         }
-        copy(out, text, minute.size);
-        if (minute.secondsAt >= 0) {
-            out[minute.secondsAt] = QChar(u'0' + seconds % 60 / 10);
-            out[minute.secondsAt + 1] = QChar(u'0' + seconds % 10);
-        }
-        return out + minute.size;
+        copy(out, text, hour.size);
+        putDigits(out + hour.minutesAt, minute);
+        if (hour.secondsAt >= 0)
+            putDigits(out + hour.secondsAt, inHour - minute * 60);
+        return out + hour.size;
     }
 
     // A projects part as descMarkup writes it. One pass copies it and finds markup characters
@@ -411,8 +424,8 @@ private:
         qsizetype dayAt = 0;
     } m_month;
     const qsizetype m_timeRoom;
-    std::vector<Minute> m_minutes;
-    QVarLengthArray<QChar, 1> m_minuteTexts;
+    std::array<Hour, 24> m_dayHours;
+    QVarLengthArray<QChar, 1> m_hourTexts;
     std::vector<double> m_breakValues;
     std::vector<Name> m_byId;
     qsizetype m_meanName = 0;
