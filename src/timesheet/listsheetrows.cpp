@@ -14,11 +14,31 @@
 #include <cstring>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace timesheet {
 
 using namespace cells;
 
 namespace {
+
+// A document of many megabytes is written into fresh memory, where touching every 4 KiB page
+// for the first time costs more than writing it. Large pages, where the system offers them,
+// take a 512th of those first touches.
+void adviseLargePages(const QString &text)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr large = 2 << 20;
+    const auto from = (quintptr(text.constData()) + large - 1) & ~(large - 1);
+    const auto to = (quintptr(text.constData() + text.capacity())) & ~(large - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(text);
+#endif
+}
 
 // Where the first ". " starts, or -1.
 template <typename Text, typename Char>
@@ -52,7 +72,7 @@ public:
     SheetTotals write()
     {
         const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + copyBlock;
-        for (int row = 0; row < m_entries.rowCount(); ++row) {
+        for (int row = 0, rows = m_entries.rowCount(); row < rows; ++row) {
             const TimeEntry &e = m_entries.entry(row);
             const QString &breakText = m_texts.breakText(e);
             const QByteArrayView comment = m_texts.comment(e);
@@ -172,7 +192,7 @@ private:
         qsizetype size = html.size() + 1024;
         const qsizetype fixed = rowMarkupSize + 2 * m_moments.momentRoom() + 24 + 6;
         const qsizetype perId = m_meanName + 2;
-        for (int row = 0; row < m_entries.rowCount(); ++row) {
+        for (int row = 0, rows = m_entries.rowCount(); row < rows; ++row) {
             const TimeEntry &e = m_entries.entry(row);
             size += fixed + m_texts.breakText(e).size() + e.commentSize;
             if (e.projectsSize > 0)
@@ -181,6 +201,7 @@ private:
                 size += std::size(projectParts::lead) + perId * e.projects.count;
         }
         html.reserve(size);
+        adviseLargePages(html);
     }
 
     // Few distinct hour values: each slot keeps the last one that fell into it.
