@@ -8,7 +8,7 @@
 namespace {
 QAction *toggleButton(const QString &caption, const char *image, const char *name, QObject *parent)
 {
-    auto *item = new QAction(QIcon(images::get(QLatin1String(image))), caption, parent);
+    auto *item = new QAction(images::icon(QLatin1String(image)), caption, parent);
     item->setObjectName(QLatin1String(name));
     item->setCheckable(true);
     return item;

@@ -47,7 +47,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const char *caption,
         // Only the three special items may wander into an application menu.
         action->setMenuRole(item.role);
         if (item.icon)
-            action->setIcon(QIcon(images::get(QLatin1String(item.icon))));
+            action->setIcon(images::icon(QLatin1String(item.icon)));
         action->setProperty("autoEnable", item.autoEnable);
     }
     return menu;

@@ -9,7 +9,7 @@
 namespace {
 QIcon icon(const char *file)
 {
-    return QIcon(images::get(QLatin1String(file)));
+    return images::icon(QLatin1String(file));
 }
 } // namespace
 

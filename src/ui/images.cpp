@@ -24,4 +24,9 @@ QPixmap get(const QString &fileName)
     return *it;
 }
 
+QIcon icon(const QString &fileName)
+{
+    return QIcon(resourceFolder() + u'/' + fileName);
+}
+
 } // namespace images

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -10,5 +11,8 @@ namespace images {
 QString resourceFolder();
 // A null pixmap when the file cannot be read.
 QPixmap get(const QString &fileName);
+// An icon of the file, read when it is first drawn: menus and toolbars hold many that a start
+// never shows.
+QIcon icon(const QString &fileName);
 
 } // namespace images
