@@ -1,6 +1,7 @@
 #include "selfcheck.h"
 
 #include "shell/quickstart.h"
+#include "shell/updateclient.h"
 #include "timesheet/htmlviewerloader.h"
 #include "ui/images.h"
 
@@ -33,9 +34,11 @@ QStringList missingFiles()
     }
     if (!resources.exists(quickStart::documentName()))
         missing << resources.filePath(quickStart::documentName());
-    // The module's description is read without loading the HTML engine.
-    if (QPluginLoader(htmlViewerLoader::modulePath()).metaData().isEmpty())
-        missing << htmlViewerLoader::modulePath();
+    // The modules' descriptions are read without loading them.
+    for (const QString &module : {htmlViewerLoader::modulePath(), updateClient::modulePath()}) {
+        if (QPluginLoader(module).metaData().isEmpty())
+            missing << module;
+    }
     return missing;
 }
 

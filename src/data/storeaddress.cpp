@@ -1,7 +1,6 @@
 #include "storeaddress.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
@@ -20,8 +19,14 @@ bool StoreAddress::isLoopback() const
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    // The host as QUrl gives it, with IP addresses in their canonical form: this computer is
+    // 127.0.0.0/8, ::1 or ::ffff:127.x.x.x. Any other text, a name included, is elsewhere.
+    static const QRegularExpression ip4(QStringLiteral("^(?:::ffff:)?127\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = ip4.match(host);
+    if (match.hasMatch())
+        return match.captured(1).toInt() <= 255 && match.captured(2).toInt() <= 255 && match.captured(3).toInt() <= 255;
+    return host == QLatin1String("::1");
 }
 
 QString StoreAddress::display() const

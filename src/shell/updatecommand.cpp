@@ -1,6 +1,6 @@
 #include "updatecommand.h"
 
-#include "restconnector.h"
+#include "updateclient.h"
 #include "updateservice.h"
 #include "urlopener.h"
 
@@ -34,19 +34,27 @@ struct RunningGuard {
 };
 
 // Waiting for the answer, in a local event loop: the windows keep painting.
-QString askService(const updateService::Settings &settings)
+QString askService(const UpdateClient &client, const updateService::Settings &settings)
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    restConnector connector(settings.address, settings.credential, settings.timeoutMs);
-    QMap<QString, QString> fields = updateService::requestFields(versionText());
-    const QString body = connector.execCall(QStringLiteral("checkForUpdate"), fields);
+    const QString body = client.call(settings, QStringLiteral("checkForUpdate"), updateService::requestFields(versionText()));
     QApplication::restoreOverrideCursor();
     return body;
 }
 
-bool addressUsable(const QUrl &address, bool quiet, QWidget *parent)
+void reportNoAnswer(bool quiet, QWidget *parent)
 {
-    switch (updateService::checkAddress(address)) {
+    if (!quiet) {
+        cmnFunc::simpleMsg(tr("Error connecting to the update service."),
+                           tr("An error occurred when Quorvel tried to connect to the "
+                              "internet. Please try again later."),
+                           tr("OK"), parent);
+    }
+}
+
+bool addressUsable(const UpdateClient &client, const QUrl &address, bool quiet, QWidget *parent)
+{
+    switch (client.checkAddress(address)) {
     case updateService::AddressState::Usable:
         return true;
     case updateService::AddressState::Missing:
@@ -106,25 +114,26 @@ void checkForUpdate(QWidget *parent, bool quiet)
     if (running)
         return;
     const RunningGuard guard;
+    // Without its module (a damaged installation) no call can be made.
+    const UpdateClient *client = updateClient::get();
+    if (!client) {
+        reportNoAnswer(quiet, parent);
+        return;
+    }
     const updateService::Settings settings = updateService::configured();
-    if (!addressUsable(settings.address, quiet, parent))
+    if (!addressUsable(*client, settings.address, quiet, parent))
         return;
 
     QPointer<QWidget> owner(parent);
-    const QString body = askService(settings);
+    const QString body = askService(*client, settings);
     // The window may have closed while the check waited; then nobody is left to tell.
     if (parent && !owner)
         return;
 
     // An HTML error page or a cut-off answer says as little as no answer at all.
-    const std::optional<updateService::Answer> answer = updateService::readAnswer(body);
+    const std::optional<updateService::Answer> answer = client->readAnswer(body);
     if (!answer) {
-        if (!quiet) {
-            cmnFunc::simpleMsg(tr("Error connecting to the update service."),
-                               tr("An error occurred when Quorvel tried to connect to the "
-                                  "internet. Please try again later."),
-                               tr("OK"), parent);
-        }
+        reportNoAnswer(quiet, parent);
         return;
     }
     if (answer->noUpdate()) {

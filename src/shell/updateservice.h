@@ -22,7 +22,8 @@ struct Settings {
 Settings configured();
 
 enum class AddressState { Usable, Missing, Insecure };
-// Only https is used, except plain http to this computer (a local test service).
+// Only https is used, except plain http to this computer (a local test service). In the update
+// module, as readAnswer: the program asks through UpdateClient.
 AddressState checkAddress(const QUrl &address);
 
 // The platform this program runs on, as the service names it ("mac", "linux", ...).

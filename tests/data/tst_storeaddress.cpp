@@ -33,6 +33,16 @@ void tst_storeaddress::parse_data()
     QTest::newRow("remote") << "postgresql://clock@db.example.org/office?sslrootcert=/etc/office/ca.crt"
                             << "clock@db.example.org:5432/office" << false << "/etc/office/ca.crt";
     QTest::newRow("blanks around") << "  postgresql://clock@10.0.0.5/office \n" << "clock@10.0.0.5:5432/office" << false << "";
+    // IP addresses are compared in the canonical form QUrl writes them in.
+    QTest::newRow("ipv6 loopback written out") << "postgresql://clock@[0:0:0:0:0:0:0:1]/office" << "clock@::1:5432/office" << true << "";
+    QTest::newRow("other 127 address") << "postgresql://clock@127.20.0.9/office" << "clock@127.20.0.9:5432/office" << true << "";
+    QTest::newRow("mapped ipv4 loopback") << "postgresql://clock@[::ffff:127.0.0.1]/office" << "clock@::ffff:127.0.0.1:5432/office" << true << "";
+    QTest::newRow("name starting like loopback") << "postgresql://clock@127.0.0.1.example.org/office"
+                                                 << "clock@127.0.0.1.example.org:5432/office" << false << "";
+    QTest::newRow("name holding localhost") << "postgresql://clock@localhost.example.org/office"
+                                            << "clock@localhost.example.org:5432/office" << false << "";
+    QTest::newRow("ipv6 elsewhere") << "postgresql://clock@[::2]/office" << "clock@::2:5432/office" << false << "";
+    QTest::newRow("128 network") << "postgresql://clock@128.0.0.1/office" << "clock@128.0.0.1:5432/office" << false << "";
 }
 
 void tst_storeaddress::parse()
