@@ -2,6 +2,7 @@
 
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "data/entryrows.h"
 #include "data/numbers.h"
 #include "listsheetrows.h"
 #include "sheetcells.h"
@@ -41,15 +42,15 @@ QVector<printData> createExportList(const TimeEntriesModel &entries, ShowMode mo
 Employee readEmployee(DbConnection &db, qint64 id)
 {
     Employee employee;
-    if (!db.openOrCreate())
+    auto rows = EntryRows::select(db, db.statements().sheetEmployee.arg(id));
+    if (!rows)
         return employee;
-    auto result = db.select(db.statements().sheetEmployee.arg(id));
-    if (!result)
-        return employee;
+    const int fullname = rows->columnIndex("fullname");
+    const int ssn = rows->columnIndex("ssn");
     // Every row replaces the one before, so the last one counts.
-    for (; !result->eof(); result->moveNext()) {
-        employee.fullname = result->column(QStringLiteral("fullname"));
-        employee.ssn = result->column(QStringLiteral("ssn"));
+    while (rows->next()) {
+        employee.fullname = rows->text(fullname);
+        employee.ssn = rows->text(ssn);
     }
     return employee;
 }
