@@ -41,7 +41,6 @@ public:
 
     QString get(QByteArrayView stored);
     QString get(const projectParts::SmallIds &ids);
-    const QHash<int, QString> &names() const { return m_names; }
 
 private:
     QString kept(quint64 key, const projectParts::Ids &ids);
