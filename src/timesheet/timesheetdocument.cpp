@@ -157,8 +157,8 @@ QString document(const Employee &employee, qint64 id, const QVector<printData> &
 
 QString document(const Employee &employee, qint64 id, const TimeEntriesModel &entries, ShowMode mode)
 {
+    // The rows reserve the room they need: a guess made here would only be copied once more.
     QString html;
-    html.reserve(1200 + qsizetype(entries.rowCount()) * 180);
     writeHead(html, employee, id);
     const SheetTotals totals = writeListRows(html, entries, mode);
     writeTail(html, totals, entries.rowCount());
