@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QTimeZone>
 
-#include <algorithm>
 #include <array>
 
 namespace timeEntries {
@@ -79,6 +78,34 @@ private:
     QDate m_yearEnd;
 };
 
+// The last few keys met and where their break texts are kept; the oldest makes room.
+template <typename Key>
+class RecentBreaks {
+public:
+    template <typename Probe>
+    int find(const Probe &key) const
+    {
+        for (const Entry &entry : m_entries) {
+            if (entry.at >= 0 && entry.key == key)
+                return entry.at;
+        }
+        return -1;
+    }
+    void add(Key key, int at)
+    {
+        m_entries[m_next] = {std::move(key), at};
+        m_next = (m_next + 1) % m_entries.size();
+    }
+
+private:
+    struct Entry {
+        Key key{};
+        int at = -1;
+    };
+    std::array<Entry, 16> m_entries;
+    std::size_t m_next = 0;
+};
+
 // Rows repeat a few breaks many times: each text is kept once and shared by the rows that
 // hold it. A short list of the values met last is searched, which costs next to nothing,
 // unlike hashing every value of every row; whole numbers are compared as numbers.
@@ -89,41 +116,22 @@ public:
     int get(const EntryRows &rows, int column)
     {
         if (const std::optional<qint64> value = rows.integer(column)) {
-            for (const Number &number : m_recentNumbers) {
-                if (number.at >= 0 && number.value == *value)
-                    return number.at;
-            }
-            Number &slot = m_recentNumbers[m_nextNumber];
-            m_nextNumber = (m_nextNumber + 1) % m_recentNumbers.size();
-            slot = {*value, m_texts.addBreak(rows.text(column))};
-            return slot.at;
+            int at = m_numbers.find(*value);
+            if (at < 0)
+                m_numbers.add(*value, at = m_texts.addBreak(rows.text(column)));
+            return at;
         }
         const QByteArrayView key = rows.bytes(column);
-        for (const Text &text : m_recentTexts) {
-            if (text.at >= 0 && text.key.size() == key.size() && std::equal(key.begin(), key.end(), text.key.cbegin()))
-                return text.at;
-        }
-        Text &slot = m_recentTexts[m_nextText];
-        m_nextText = (m_nextText + 1) % m_recentTexts.size();
-        slot.key = key.toByteArray();
-        slot.at = m_texts.addBreak(rows.text(column));
-        return slot.at;
+        int at = m_stored.find(key);
+        if (at < 0)
+            m_stored.add(key.toByteArray(), at = m_texts.addBreak(rows.text(column)));
+        return at;
     }
 
 private:
-    struct Number {
-        qint64 value = 0;
-        int at = -1;
-    };
-    struct Text {
-        QByteArray key;
-        int at = -1;
-    };
     EntryTexts &m_texts;
-    std::array<Number, 16> m_recentNumbers;
-    std::array<Text, 16> m_recentTexts;
-    std::size_t m_nextNumber = 0;
-    std::size_t m_nextText = 0;
+    RecentBreaks<qint64> m_numbers;
+    RecentBreaks<QByteArray> m_stored;
 };
 
 // The column of the first row; empty without one.
