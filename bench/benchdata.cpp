@@ -121,6 +121,14 @@ QString Shape::name() const
     return QStringLiteral("%1 x %2 entries").arg(english.toString(employees), english.toString(entriesPerEmployee));
 }
 
+QString Shape::measuredName() const
+{
+    return QStringLiteral("%1, employee %2's %3 entries")
+        .arg(name())
+        .arg(measured())
+        .arg(QLocale(QLocale::English).toString(entriesPerEmployee));
+}
+
 QString generate(const QString &path, const Shape &shape)
 {
     const int employees = shape.employees;

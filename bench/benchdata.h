@@ -18,6 +18,8 @@ struct Shape {
     int entries() const { return employees * entriesPerEmployee; }
     // Names the data in figure titles: "50 x 2,000 entries", "1 x 100,000 entries".
     QString name() const;
+    // The data and the rows measured: "50 x 2,000 entries, employee 25's 2,000 entries".
+    QString measuredName() const;
 };
 
 // Writes the file at path (which must not exist yet); the empty text on success, else what failed.

@@ -21,9 +21,13 @@
 #include <memory>
 
 namespace bench {
-namespace {
 
-const QString floorName = QStringLiteral("bare SQLite C API select of the same rows, every column as text");
+QString selectFloorName()
+{
+    return QStringLiteral("bare SQLite C API select of the same rows, every column as text");
+}
+
+namespace {
 
 // id, emp_id, clock_in, clock_out, desc, break, projects
 constexpr int entryColumns = 7;
@@ -101,13 +105,9 @@ Figure measureInitiateUser(const QString &file, const benchData::Shape &shape, i
 {
     const int employee = shape.measured();
     Figure figure;
-    figure.name = QStringLiteral("List rebuild (initiateUser, query to painted list, offscreen), %1, "
-                                 "employee %2's %3 entries")
-                      .arg(shape.name())
-                      .arg(employee)
-                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
+    figure.name = QStringLiteral("List rebuild (initiateUser, query to painted list, offscreen), ") + shape.measuredName();
     figure.unit = QStringLiteral("ms");
-    figure.floorName = floorName;
+    figure.floorName = selectFloorName();
     figure.bar = 2.0;
     figure.aim = 1.5;
 
@@ -158,13 +158,10 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
 {
     const int employee = shape.measured();
     Figure figure;
-    figure.name = QStringLiteral("Time sheet, list rows to finished document (getHTMLlist from the list), "
-                                 "%1, employee %2's %3 entries")
-                      .arg(shape.name())
-                      .arg(employee)
-                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
+    figure.name = QStringLiteral("Time sheet, list rows to finished document (getHTMLlist from the list), ")
+        + shape.measuredName();
     figure.unit = QStringLiteral("ms");
-    figure.floorName = floorName;
+    figure.floorName = selectFloorName();
     figure.bar = 0.2;
     figure.aim = 0.15;
 

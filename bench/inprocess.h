@@ -9,6 +9,10 @@
 namespace bench {
 
 // initiateUser from the query to a painted list, against the bare SQLite select of the rows.
+// What the data file's figures are measured against: the bare SQLite C API select of the same
+// rows, every column as text (countOnce's "floor").
+QString selectFloorName();
+
 Figure measureInitiateUser(const QString &file, const benchData::Shape &shape, int rounds);
 
 // The whole time sheet path of the measured employee's listed entries, from the list's rows

@@ -1,5 +1,7 @@
 #include "instructions.h"
 
+#include "inprocess.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
@@ -48,12 +50,9 @@ std::optional<qint64> count(const QString &valgrind, const QString &work, const 
 Figure instructionFigure(const QString &what, const benchData::Shape &shape, double bar)
 {
     Figure figure;
-    figure.name = QStringLiteral("Instructions (callgrind), %1, %2, employee %3's %4 entries")
-                      .arg(what, shape.name())
-                      .arg(shape.measured())
-                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
+    figure.name = QStringLiteral("Instructions (callgrind), %1, %2").arg(what, shape.measuredName());
     figure.unit = QStringLiteral("M instr");
-    figure.floorName = QStringLiteral("bare SQLite C API select of the same rows, every column as text");
+    figure.floorName = selectFloorName();
     figure.bar = bar;
     return figure;
 }

@@ -118,10 +118,8 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
     const int employee = shape.measured();
     Figure figure;
     figure.name = QStringLiteral("List rebuild on a loopback PostgreSQL server (initiateUser, query to painted "
-                                 "list, offscreen), %1, employee %2's %3 entries")
-                      .arg(shape.name())
-                      .arg(employee)
-                      .arg(QLocale(QLocale::English).toString(shape.entriesPerEmployee));
+                                 "list, offscreen), ")
+        + shape.measuredName();
     figure.unit = QStringLiteral("ms");
     figure.floorName = QStringLiteral("libpq's bare select of the same rows on the same server, every column as text");
     figure.bar = 1.5;
