@@ -10,6 +10,8 @@
 #include "instructions.h"
 #include "serverlist.h"
 
+#include "app/startup.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -84,6 +86,8 @@ int main(int argc, char *argv[])
     // Painting is measured without a display; the helpers get the same setting.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The windows measured here are set up as the program sets up its own.
+    startup::setUpApplication();
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -4,6 +4,7 @@
 #include "firstpaint.h"
 
 #include "app/quorvel.h"
+#include "app/startup.h"
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
 
@@ -14,8 +15,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
+    startup::setUpApplication();
 
     const QStringList args = app.arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--open-employee"));

@@ -1,9 +1,8 @@
 #include "app/commandline.h"
 #include "app/quorvel.h"
 #include "app/selfcheck.h"
+#include "app/startup.h"
 #include "clock/frmmain.h"
-#include "ui/fonts.h"
-#include "ui/images.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -18,12 +17,7 @@ int main(int argc, char *argv[])
         return commandLine::run(QCoreApplication::arguments(), out, err);
     }
     QApplication app(argc, argv);
-    ui::useDesignFonts();
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
-    // The desktop entry's name lets the desktop show the installed icon for the windows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    QApplication::setWindowIcon(images::get(QStringLiteral("128.png")));
+    startup::setUpApplication();
 
     Quorvel quorvel;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &quorvel, &Quorvel::close);

@@ -1,0 +1,20 @@
+#include "startup.h"
+
+#include "ui/fonts.h"
+#include "ui/images.h"
+
+#include <QApplication>
+
+namespace startup {
+
+void setUpApplication()
+{
+    ui::useDesignFonts();
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
+    // The desktop entry's name lets the desktop show the installed icon for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(images::get(QStringLiteral("128.png")));
+}
+
+} // namespace startup
