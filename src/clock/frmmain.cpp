@@ -58,6 +58,8 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
     lstEmployee->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     lstEmployee->header()->setSectionResizeMode(InColumn, QHeaderView::ResizeToContents);
     lstEmployee->setRootIsDecorated(false);
+    // One line of text in every row: the rows' heights need not be asked of every name.
+    lstEmployee->setUniformRowHeights(true);
     lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEmployee->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::tipWhenCut(lstEmployee);
