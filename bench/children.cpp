@@ -75,12 +75,13 @@ Figure measureStart(const QString &dataHome, const benchData::Shape &shape, int 
 
     const QString program = helper(QStringLiteral("bench-start-quorvel"));
     const QString empty = helper(QStringLiteral("bench-empty-widgets"));
-    QList<double> programMs, emptyMs;
-    // The first pair warms the file cache and the font cache; alternating spreads outside load.
+    QList<double> programMs, emptyMs, labelMs;
+    // The first round warms the file cache and the font cache; alternating spreads outside load.
     for (int i = 0; i <= starts; ++i) {
         const Run p = runOnce(program, {}, dataHome);
         const Run e = runOnce(empty, {}, dataHome);
-        for (const Run *r : {&p, &e}) {
+        const Run l = runOnce(empty, {QStringLiteral("--label")}, dataHome);
+        for (const Run *r : {&p, &e, &l}) {
             if (!r->ok) {
                 figure.pending = r->failure;
                 figure.broken = true;
@@ -91,10 +92,13 @@ Figure measureStart(const QString &dataHome, const benchData::Shape &shape, int 
             continue;
         programMs << p.paintedMs;
         emptyMs << e.paintedMs;
+        labelMs << l.paintedMs;
     }
     figure.value = median(programMs);
     figure.floor = median(emptyMs);
-    figure.note = QStringLiteral("%1 starts each, alternating; spawn to the child's \"painted\" line").arg(starts);
+    figure.details = {{QStringLiteral("the empty program showing one word, for comparison (its first text)"),
+                       median(labelMs), {}}};
+    figure.note = QStringLiteral("%1 starts each, in turn; spawn to the child's \"painted\" line").arg(starts);
     return figure;
 }
 
