@@ -102,36 +102,29 @@ QString ProjectParts::get(QByteArrayView stored)
 {
     if (const auto small = projectParts::smallIds(stored))
         return get(*small);
+    // Another spelling ("007;3") may still hold a few small ids.
     const projectParts::Ids ids = projectParts::ids(stored);
-    if (ids.isEmpty())
-        return {};
-    quint64 key = quint64(ids.size()) << 60;
-    bool small = ids.size() <= 4;
-    for (qsizetype i = 0; small && i < ids.size(); ++i) {
-        small = ids[i] >= 0 && ids[i] <= 0x7fff;
-        key |= quint64(small ? ids[i] : 0) << (15 * i);
+    projectParts::SmallIds small;
+    for (int id : ids) {
+        if (small.count == int(small.ids.size()) || id < 0 || id > 0x7fff)
+            return projectParts::part(ids, m_names);
+        small.ids[small.count++] = quint16(id);
     }
-    return small ? kept(key, ids) : projectParts::part(ids, m_names);
+    return get(small);
 }
 
+// Lists of up to four small ids are kept by their ids (15 bits each, the count above them).
 QString ProjectParts::get(const projectParts::SmallIds &small)
 {
     if (small.count == 0)
         return {};
-    projectParts::Ids ids;
     quint64 key = quint64(small.count) << 60;
-    for (int i = 0; i < small.count; ++i) {
-        ids.append(small.ids[i]);
+    for (int i = 0; i < small.count; ++i)
         key |= quint64(small.ids[i]) << (15 * i);
-    }
-    return kept(key, ids);
-}
-
-// Lists of up to four small ids are kept by their ids (15 bits each, the count above them).
-QString ProjectParts::kept(quint64 key, const projectParts::Ids &ids)
-{
     auto it = m_parts.constFind(key);
-    if (it == m_parts.cend())
+    if (it == m_parts.cend()) {
+        const projectParts::Ids ids(small.ids.begin(), small.ids.begin() + small.count);
         it = m_parts.insert(key, projectParts::part(ids, m_names));
+    }
     return *it;
 }

@@ -43,8 +43,6 @@ public:
     QString get(const projectParts::SmallIds &ids);
 
 private:
-    QString kept(quint64 key, const projectParts::Ids &ids);
-
     QHash<int, QString> m_names;
     QHash<quint64, QString> m_parts;
 };
