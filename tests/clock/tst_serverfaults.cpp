@@ -3,6 +3,7 @@
 #include "app/quorvel.h"
 #include "clock/frmtimestamp.h"
 
+#include "support/employeewindow.h"
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
@@ -37,18 +38,15 @@ private:
 namespace {
 const QString entries = QStringLiteral("SELECT emp_id, clock_in, clock_out FROM TimeTracking ORDER BY id");
 // Anna's time registration window, on a database at the current layout.
-struct Terminal {
-    explicit Terminal(const QString &path)
+struct Terminal : EmployeeWindow {
+    explicit Terminal(const QString &path) : EmployeeWindow(withAnna(path)) {}
+
+    static const QString &withAnna(const QString &path)
     {
         fixtures::buildFromScript("current", path);
         fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
-        fixtures::useStore(db, path);
-        window = std::make_unique<frmTimestamp>(db);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->initiateUser(1);
+        return path;
     }
-    DbConnection db;
-    std::unique_ptr<frmTimestamp> window;
 };
 } // namespace
 

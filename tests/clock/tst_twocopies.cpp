@@ -6,6 +6,7 @@
 #include "data/dbconnection.h"
 #include "dialogs/changedialog.h"
 
+#include "support/employeewindow.h"
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
@@ -35,17 +36,8 @@ int runOtherCopy(const QStringList &args)
     return process.exitCode();
 }
 
-struct Copy {
-    explicit Copy(const QString &path)
-    {
-        fixtures::useStore(db, path);
-        window = std::make_unique<frmTimestamp>(db);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->initiateUser(1);
-    }
-    DbConnection db;
-    std::unique_ptr<frmTimestamp> window;
-};
+// One copy of the program with Anna's window open.
+using Copy = EmployeeWindow;
 } // namespace
 
 class tst_twocopies : public QObject {
