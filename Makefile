@@ -1,10 +1,12 @@
-# The two everyday commands: `make run` and `make test` (plus `make bench` and `make fuzz`).
+# The two everyday commands: `make run` and `make test` (plus `make package`, `make bench` and
+# `make fuzz`).
 # Each installs what is missing, builds and then runs.
 
 BUILD_DIR       ?= build
 TEST_BUILD_DIR  ?= build-test
 BENCH_BUILD_DIR ?= build-bench
 FUZZ_BUILD_DIR  ?= build-fuzz
+PACKAGE_BUILD_DIR ?= build-package
 # Seconds each fuzz target runs, and which targets run.
 FUZZ_SECONDS    ?= 30
 FUZZ_TARGETS    ?= numbervalue timefields updateanswer timesheet openstep
@@ -14,7 +16,7 @@ PREFIX          ?= /usr/local
 # The HTML viewer's engine refuses to start as root with its sandbox on.
 ROOT_ENV := $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps build run install test bench fuzz clean
+.PHONY: all deps build run install package test bench fuzz clean
 
 all: build
 
@@ -32,7 +34,17 @@ run: build
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-test: deps
+# The Debian package, quorvel_<version>_<arch>.deb, here in the top folder.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD_DIR)/quorvel_*.deb
+	cd $(PACKAGE_BUILD_DIR) && cpack
+	rm -f quorvel_*.deb
+	cp $(PACKAGE_BUILD_DIR)/quorvel_*.deb .
+
+# The package is built first: one of the tests takes it apart.
+test: deps package
 	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_TESTS=ON -DQUORVEL_SANITIZE=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && $(ROOT_ENV) ctest --output-on-failure -j $(JOBS)
@@ -50,4 +62,4 @@ fuzz:
 	fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(BENCH_BUILD_DIR) $(FUZZ_BUILD_DIR) $(PACKAGE_BUILD_DIR) quorvel_*.deb

@@ -13,7 +13,7 @@ void setUpApplication()
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
     // The desktop entry's name lets the desktop show the installed icon for the windows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.timeclock"));
     QApplication::setWindowIcon(images::get(QStringLiteral("128.png")));
 }
 

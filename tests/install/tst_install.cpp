@@ -32,7 +32,7 @@ void tst_install::initTestCase()
     QVERIFY(install.waitForFinished(120000));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAllStandardError().constData());
-    for (const char *file : {"bin/quorvel", "share/applications/quorvel.desktop",
+    for (const char *file : {"bin/quorvel", "share/applications/org.quorvel.timeclock.desktop",
                              "share/icons/hicolor/128x128/apps/quorvel.png", "share/quorvel/64.png",
                              "share/quorvel/How to use Quorvel.rtf"})
         QVERIFY2(QFile::exists(m_prefix.filePath(file)), file);
@@ -40,7 +40,7 @@ void tst_install::initTestCase()
 
 void tst_install::desktopEntryIsValid()
 {
-    const QString entry = m_prefix.filePath("share/applications/quorvel.desktop");
+    const QString entry = m_prefix.filePath("share/applications/org.quorvel.timeclock.desktop");
     QProcess validate;
     validate.start("desktop-file-validate", {entry});
     QVERIFY2(validate.waitForFinished(30000), "desktop-file-validate is missing: run scripts/install-deps");
