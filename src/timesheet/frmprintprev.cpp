@@ -83,6 +83,7 @@ frmPrintPrev::frmPrintPrev(QWidget *parent)
 
     setMinimumSize(designSize);
     resize(designSize);
+    htmlViewerLoader::prepareWindow(this);
 }
 
 frmPrintPrev::~frmPrintPrev()

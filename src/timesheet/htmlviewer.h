@@ -40,3 +40,16 @@ public:
 
 #define HtmlViewerFactory_iid "org.quorvel.HtmlViewerFactory/2"
 Q_DECLARE_INTERFACE(HtmlViewerFactory, HtmlViewerFactory_iid)
+
+// What the stand-in module exports: a hidden OpenGL control. A window learns as it is made
+// whether it composes OpenGL drawing; one holding the stand-in is made fit for the viewer's
+// page from the start. It lives in a module of its own, as Qt's OpenGL widgets are not needed
+// at start.
+class OpenGLStandInFactory {
+public:
+    virtual ~OpenGLStandInFactory() = default;
+    virtual QWidget *createStandIn(QWidget *parent) = 0;
+};
+
+#define OpenGLStandInFactory_iid "org.quorvel.OpenGLStandInFactory/1"
+Q_DECLARE_INTERFACE(OpenGLStandInFactory, OpenGLStandInFactory_iid)

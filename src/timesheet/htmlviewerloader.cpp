@@ -28,11 +28,27 @@ void provideShareContext()
     QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
 }
 
+QString besideProgram(const char *relativePath)
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(relativePath)));
+}
+
 } // namespace
+
+void prepareWindow(QWidget *window)
+{
+    provideShareContext();
+    if (!QOpenGLContext::globalShareContext()->isValid())
+        return;
+    static QPluginLoader loader(besideProgram(QUORVEL_GLSTANDIN_MODULE));
+    // Without the stand-in the window still works; it is only made once more.
+    if (auto *factory = qobject_cast<OpenGLStandInFactory *>(loader.instance()))
+        factory->createStandIn(window);
+}
 
 QString modulePath()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVEL_VIEWER_MODULE)));
+    return besideProgram(QUORVEL_VIEWER_MODULE);
 }
 
 HtmlViewer *create(QWidget *parent, QString *error)

@@ -4,12 +4,41 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPrinter>
 #include <QPageRanges>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QUrl>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace {
+// On paper a row of the sheet stays whole: the page breaks before it, not through it. The rule
+// goes into the page shown, not into the file, which holds the sheet's own text only.
+const char *const printRules = R"((function () {
+    const style = document.createElement('style');
+    style.media = 'print';
+    style.textContent = 'tr { break-inside: avoid; }';
+    (document.head || document.documentElement).appendChild(style);
+})();)";
+
+// Created as every other file of the user is, under the umask; the engine's own files are
+// readable by their owner only.
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+} // namespace
 
 WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
 {
+    QWebEngineScript rules;
+    rules.setName(QStringLiteral("printRules"));
+    rules.setInjectionPoint(QWebEngineScript::DocumentReady);
+    rules.setWorldId(QWebEngineScript::ApplicationWorld);
+    rules.setSourceCode(QString::fromUtf8(printRules));
+    page()->scripts().insert(rules);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         // The engine gives a page the focus only on a click; without it Select All and Copy
         // find no frame to work on. Complete is reported once the page has it.
@@ -18,7 +47,6 @@ WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
                 m_loaded(ok);
         });
     });
-    connect(this, &QWebEngineView::pdfPrintingFinished, this, [this](const QString &, bool ok) { finish(ok); });
 }
 
 void WebHtmlViewer::setLoadedHandler(std::function<void(bool ok)> handler)
@@ -82,7 +110,8 @@ void WebHtmlViewer::printToPdf(const QString &path, const QPageLayout &layout, c
                                std::function<void(bool ok)> done)
 {
     m_printed = std::move(done);
-    QWebEngineView::printToPdf(path, layout, ranges);
+    QWebEngineView::printToPdf(
+        [this, path](const QByteArray &pdf) { finish(!pdf.isEmpty() && writeFile(path, pdf)); }, layout, ranges);
 }
 
 void WebHtmlViewer::edit(Edit command)

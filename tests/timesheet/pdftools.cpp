@@ -20,6 +20,16 @@ QString text(const QString &pdf)
     return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).value_or(QString());
 }
 
+QStringList pages(const QString &pdf)
+{
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                             .value_or(QString());
+    // Every page ends with a form feed.
+    QStringList pages = text.split(u'\f');
+    pages.removeLast();
+    return pages;
+}
+
 QString info(const QString &pdf)
 {
     return run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());

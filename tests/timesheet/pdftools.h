@@ -14,6 +14,8 @@ namespace pdfTools {
 std::optional<QString> run(const QString &program, const QStringList &arguments);
 // The text of every page; empty when it cannot be read.
 QString text(const QString &pdf);
+// The text of each page, laid out as on the paper; none when it cannot be read.
+QStringList pages(const QString &pdf);
 // What pdfinfo says of the file.
 QString info(const QString &pdf);
 int pageCount(const QString &pdf);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 // The engine's first start is slow, the more so under the sanitizers.
@@ -67,6 +70,26 @@ ModalDriver::Handler whenLoaded(std::function<void(frmPrintPrev *)> then)
     };
 }
 
+// Notes the native window the preview was first drawn in; the note clears when it is gone.
+class FirstWindow : public QObject {
+public:
+    bool painted = false;
+    QPointer<QWindow> window;
+    WId id = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            window = widget->windowHandle();
+            id = widget->winId();
+        }
+        return false;
+    }
+};
+
 // Clicks once the handler has returned, so the dialogs it opens reach the driver.
 void clickLater(QPushButton *button)
 {
@@ -82,6 +105,7 @@ private slots:
     void windowLayout();
     void oneWindowAtATime();
     void dividingLine();
+    void keepsItsWindowWhileTheViewerComes();
     void printNowPrintsAndCloses();
     void closesWithoutPrinting_data();
     void closesWithoutPrinting();
@@ -179,6 +203,30 @@ void tst_frmprintprev::dividingLine()
     for (int x : {0, 300, 729})
         QCOMPARE(image.pixelColor(x, 45), grey);
     QVERIFY(image.pixelColor(300, 44) != grey);
+}
+
+void tst_frmprintprev::keepsItsWindowWhileTheViewerComes()
+{
+    QOpenGLContext context;
+    if (!context.create()) {
+        QVERIFY2(!qEnvironmentVariableIsSet("QUORVEL_TEST_OPENGL"), "no OpenGL where the test needs it");
+        QSKIP("Without OpenGL the page is drawn in software, which every window composes.");
+    }
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    FirstWindow first;
+    preview->installEventFilter(&first);
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect(whenLoaded([&first](frmPrintPrev *preview) {
+        clickLater(preview->btnCancel);
+        // A window made anew would move under a window manager: the first one stays.
+        QVERIFY(preview->hasViewer());
+        QVERIFY(first.painted);
+        QVERIFY2(first.window, "the window first drawn is gone");
+        QCOMPARE(preview->windowHandle(), first.window.data());
+        QCOMPARE(preview->winId(), first.id);
+    }));
+    preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
 }
 
 void tst_frmprintprev::printNowPrintsAndCloses()

@@ -1,5 +1,6 @@
-// Time sheets on paper and in PDF files: every row printed with equal margins, PDF text that
-// stays text, saving as PDF, where saving starts, and the preview's loading state.
+// Time sheets on paper and in PDF files: every row printed with equal margins and on one page,
+// PDF text that stays text, saving as PDF, the paper and the files' permissions, where saving
+// starts, and the preview's loading state.
 #include "pdftools.h"
 #include "sheetdata.h"
 
@@ -15,15 +16,21 @@
 #include "support/tempdatafolder.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +38,8 @@
 #include <QUrl>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr int engineTimeout = 120000; // the engine's first start under the sanitizers
@@ -68,6 +77,121 @@ void clickLater(QPushButton *button)
     QTimer::singleShot(0, button, &QPushButton::click);
 }
 
+// A time registration window's list of finished entries, each on another day at other times,
+// with a comment that the sheet divides into two lines. The comment's row number is joined to a
+// word, so no number of the sum row can pass for it.
+class Sheet {
+public:
+    explicit Sheet(int count)
+    {
+        const QString dataFile = folder.home() + QStringLiteral("/t.qvf");
+        sheetdata::build(dataFile);
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        const QDateTime start(QDate(2014, 9, 1), QTime(6, 0));
+        for (int n = 1; n <= count; ++n) {
+            const QDateTime in = start.addDays(n).addSecs(60 * n);
+            sheetdata::addEntry(dataFile, in.toString(format), in.addSecs(8 * 3600).toString(format), 30,
+                                QStringLiteral("Row-%1 starts. Row-%1 ends").arg(n, 3, 10, QLatin1Char('0')));
+        }
+        db.setDatabaseFile(dataFile);
+        sheetdata::load(db, 1, mode, entries);
+        window.show();
+    }
+
+    TempDataFolder folder;
+    DbConnection db;
+    TimeEntriesModel entries;
+    QWidget window;
+    const ShowMode mode{true, true};
+};
+
+enum class Output { Html, SaveAsPdf, PrintNow, PrintThroughDialog };
+
+// Runs the time sheet command on the sheet and writes it to `file`: saved, or printed on the
+// preview's printer, which prints to that file.
+void writeSheet(Sheet &sheet, Output how, const QString &file)
+{
+    timesheet::TimesheetOutput output(&sheet.window, sheet.db, sheet.entries, 1, sheet.mode);
+    output.setFileChooser([file](QWidget *) { return file; });
+    output.setPdfFileChooser([file](QWidget *) { return file; });
+    ModalDriver driver(2 * engineTimeout);
+    switch (how) {
+    case Output::Html:
+    case Output::SaveAsPdf:
+        driver.expectMessage(question, how == Output::Html ? QStringLiteral("Save...") : QStringLiteral("Save as PDF..."));
+        driver.expectMessage(question, QStringLiteral("Cancel"));
+        break;
+    case Output::PrintNow:
+        frmPrintPrev::instance(&sheet.window)->printer()->setOutputFileName(file);
+        driver.expectMessage(question, QStringLiteral("Print..."));
+        driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnPrint); }));
+        break;
+    case Output::PrintThroughDialog:
+        frmPrintPrev::instance(&sheet.window)->printer()->setOutputFileName(file);
+        driver.expectMessage(question, QStringLiteral("Print..."));
+        driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnPageSetup); }));
+        driver.expect([](QWidget *dialog) {
+            QVERIFY(qobject_cast<QPrintDialog *>(dialog));
+            QVERIFY(ModalDriver::press(dialog, QStringLiteral("Print")));
+        });
+        driver.expect(whenLoaded([](frmPrintPrev *preview) { clickLater(preview->btnCancel); }));
+        break;
+    }
+    output.toolTimecard_Click();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+}
+
+// The rows of the list whose texts pdftotext finds on more or fewer than one page. A row is
+// found by the words of its cells that no other row holds.
+QStringList rowsNotOnOnePage(const TimeEntriesModel &entries, const QStringList &pages)
+{
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QHash<QString, int> rowOf;
+    QSet<QString> shared;
+    for (int row = 0; row < entries.rowCount(); ++row) {
+        for (int column = TimeEntriesModel::In; column <= TimeEntriesModel::ProjectsAndComments; ++column) {
+            for (const QString &word : entries.cell(row, column).split(blanks, Qt::SkipEmptyParts)) {
+                if (rowOf.value(word, row) != row)
+                    shared.insert(word);
+                rowOf.insert(word, row);
+            }
+        }
+    }
+    QVector<QSet<int>> pagesOfRow(entries.rowCount());
+    for (int page = 0; page < pages.size(); ++page) {
+        for (const QString &word : pages.at(page).split(blanks, Qt::SkipEmptyParts)) {
+            if (rowOf.contains(word) && !shared.contains(word))
+                pagesOfRow[rowOf.value(word)].insert(page + 1);
+        }
+    }
+    QStringList wrong;
+    for (int row = 0; row < entries.rowCount(); ++row) {
+        if (pagesOfRow.at(row).size() != 1) {
+            QStringList numbers;
+            for (int page : pagesOfRow.at(row))
+                numbers << QString::number(page);
+            numbers.sort();
+            wrong << QStringLiteral("%1 (pages %2)").arg(entries.cell(row, TimeEntriesModel::ProjectsAndComments),
+                                                        numbers.join(u','));
+        }
+    }
+    return wrong;
+}
+
+// The "Page size" line of pdfinfo.
+QString pageSize(const QString &pdf)
+{
+    const auto match = QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(pdfTools::info(pdf));
+    return match.hasMatch() ? match.captured(1).trimmed() : QStringLiteral("<no page size>");
+}
+
+// A file of this test's folder named after the current data row.
+QString fileFor(const QTemporaryDir &dir, const QString &prefix, const QString &suffix)
+{
+    return dir.filePath(prefix + QString::fromLatin1(QTest::currentDataTag()) + suffix);
+}
+
 // Records what the preview looks like the first time it is drawn.
 class FirstPaint : public QObject {
 public:
@@ -95,6 +219,8 @@ protected:
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Output)
+
 class tst_sheetpdf : public QObject {
     Q_OBJECT
 private slots:
@@ -105,6 +231,12 @@ private slots:
     void printedPagesKeepEqualMargins();
     void previewShowsItIsLoading();
     void saveAsPdf();
+    void rowsStayOnOnePage_data();
+    void rowsStayOnOnePage();
+    void bothWaysToPdfUseOnePaper_data();
+    void bothWaysToPdfUseOnePaper();
+    void filesFollowTheUmask_data();
+    void filesFollowTheUmask();
     void failedPdfSaveEndsCommand();
     void savingStartsInAFolderThatExists();
     void pdfSaveDialog();
@@ -289,6 +421,92 @@ void tst_sheetpdf::saveAsPdf()
     QVERIFY(text.contains(QStringLiteral("Last day")));
     QVERIFY(text.contains(QStringLiteral("Working days: 4")));
     QVERIFY(pdfTools::info(pdf).contains(QStringLiteral("(A4)")));
+}
+
+void tst_sheetpdf::rowsStayOnOnePage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Output>("how");
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QTest::addRow("%s, saved as PDF", qPrintable(locale.name())) << locale << Output::SaveAsPdf;
+        QTest::addRow("%s, printed", qPrintable(locale.name())) << locale << Output::PrintNow;
+    }
+}
+
+void tst_sheetpdf::rowsStayOnOnePage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(Output, how);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); });
+    Sheet sheet(entryCount);
+    const QString pdf = fileFor(m_dir, QStringLiteral("rows "), QStringLiteral(".pdf"));
+    writeSheet(sheet, how, pdf);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList pages = pdfTools::pages(pdf);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    const QStringList divided = rowsNotOnOnePage(sheet.entries, pages);
+    QVERIFY2(divided.isEmpty(), qPrintable(divided.join(QStringLiteral("; "))));
+}
+
+void tst_sheetpdf::bothWaysToPdfUseOnePaper_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("C") << QLocale::c() << "A4";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "letter";
+    QTest::newRow("en_CA") << QLocale(QLocale::English, QLocale::Canada) << "letter";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "A4";
+}
+
+void tst_sheetpdf::bothWaysToPdfUseOnePaper()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, paper);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); });
+    Sheet sheet(3);
+    const QString saved = fileFor(m_dir, QStringLiteral("saved "), QStringLiteral(".pdf"));
+    const QString printed = fileFor(m_dir, QStringLiteral("printed "), QStringLiteral(".pdf"));
+    writeSheet(sheet, Output::SaveAsPdf, saved);
+    writeSheet(sheet, Output::PrintThroughDialog, printed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pageSize(printed), pageSize(saved));
+    // The locale decides where no printer does.
+    if (QPrinterInfo::defaultPrinter().isNull())
+        QVERIFY2(pageSize(saved).endsWith(QStringLiteral("(%1)").arg(paper)), qPrintable(pageSize(saved)));
+}
+
+void tst_sheetpdf::filesFollowTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<Output>("how");
+    for (int mask : {022, 007}) {
+        const QByteArray name = QStringLiteral("%1").arg(mask, 3, 8, QLatin1Char('0')).toLatin1();
+        QTest::addRow("%s, HTML", name.constData()) << mask << Output::Html;
+        QTest::addRow("%s, saved as PDF", name.constData()) << mask << Output::SaveAsPdf;
+        QTest::addRow("%s, printed to a file", name.constData()) << mask << Output::PrintThroughDialog;
+    }
+}
+
+void tst_sheetpdf::filesFollowTheUmask()
+{
+    QFETCH(int, mask);
+    QFETCH(Output, how);
+    const mode_t before = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    Sheet sheet(3);
+    const QString file = fileFor(m_dir, QStringLiteral("umask "),
+                                 how == Output::Html ? QStringLiteral(".html") : QStringLiteral(".pdf"));
+    writeSheet(sheet, how, file);
+    if (QTest::currentTestFailed())
+        return;
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(QString::number(status.st_mode & 0777, 8), QString::number(0666 & ~mask, 8));
 }
 
 void tst_sheetpdf::failedPdfSaveEndsCommand()
