@@ -35,7 +35,8 @@ QStringList missingFiles()
     if (!resources.exists(quickStart::documentName()))
         missing << resources.filePath(quickStart::documentName());
     // The modules' descriptions are read without loading them.
-    for (const QString &module : {htmlViewerLoader::modulePath(), updateClient::modulePath()}) {
+    for (const QString &module : {htmlViewerLoader::modulePath(), htmlViewerLoader::standInModulePath(),
+                                  updateClient::modulePath()}) {
         if (QPluginLoader(module).metaData().isEmpty())
             missing << module;
     }

@@ -11,7 +11,7 @@ class QWidget;
 namespace selfCheck {
 
 bool requested();
-// The images, the quick-start guide and the HTML viewer module the program cannot find.
+// The images, the quick-start guide and the modules the program cannot find.
 QStringList missingFiles();
 void quitAfterPaint(QWidget *window);
 

@@ -40,7 +40,7 @@ void prepareWindow(QWidget *window)
     provideShareContext();
     if (!QOpenGLContext::globalShareContext()->isValid())
         return;
-    static QPluginLoader loader(besideProgram(QUORVEL_GLSTANDIN_MODULE));
+    static QPluginLoader loader(standInModulePath());
     // Without the stand-in the window still works; it is only made once more.
     if (auto *factory = qobject_cast<OpenGLStandInFactory *>(loader.instance()))
         factory->createStandIn(window);
@@ -49,6 +49,11 @@ void prepareWindow(QWidget *window)
 QString modulePath()
 {
     return besideProgram(QUORVEL_VIEWER_MODULE);
+}
+
+QString standInModulePath()
+{
+    return besideProgram(QUORVEL_GLSTANDIN_MODULE);
 }
 
 HtmlViewer *create(QWidget *parent, QString *error)

@@ -16,5 +16,7 @@ HtmlViewer *create(QWidget *parent, QString *error);
 void prepareWindow(QWidget *window);
 // Where the module lies: beside the program the same way in the build tree and once installed.
 QString modulePath();
+// The module of prepareWindow's OpenGL stand-in, found the same way.
+QString standInModulePath();
 
 } // namespace htmlViewerLoader

@@ -79,6 +79,7 @@ void tst_package::holdsEveryFileTheProgramNeeds()
     QStringList expected = {"./usr/bin/quorvel",
                             "./" + m_libDir + "/quorvel_webviewer.so",
                             "./" + m_libDir + "/quorvel_update.so",
+                            "./" + m_libDir + "/quorvel_glstandin.so",
                             "./usr/share/quorvel/How to use Quorvel.rtf",
                             "./usr/share/applications/org.quorvel.timeclock.desktop",
                             "./usr/share/metainfo/org.quorvel.timeclock.metainfo.xml",
@@ -114,6 +115,7 @@ void tst_package::controlData()
     const QString depends = info.out.section("\nDepends: ", 1).section(u'\n', 0, 0);
     // Found in the binaries, and the pieces loaded by name that no binary shows.
     for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6webenginewidgets6", "libqt6network6",
+                                "libqt6openglwidgets6",
                                 "libqt6sql6-sqlite", "libqt6sql6-psql", "qt6-qpa-plugins"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(package + (" not in: " + depends)));
 }
