@@ -187,6 +187,8 @@ void frmMain::btnLogin_Action()
         forgottenPrompt::offer(m_db, id.toLongLong(), this);
         auto *window = new frmTimestamp(m_db);
         window->initiateUser(id.toLongLong());
+        // Whoever comes to the start window next must not type into this one's password.
+        connect(window, &QObject::destroyed, this, &frmMain::readyForNext);
         window->show();
     }
     txtPassword->clear();
@@ -227,6 +229,13 @@ bool frmMain::admitted(const QString &id)
         explanation += u' ' + lockoutText::message() + u' ' + lockoutText::tryAgainIn(lock);
     ui::messageDialog(this, QMessageBox::Warning, tr("Incorrect password."), explanation, {tr("OK")});
     return false;
+}
+
+void frmMain::readyForNext()
+{
+    txtPassword->clear();
+    lstEmployee->clearSelection();
+    lstEmployee->setFocus();
 }
 
 void frmMain::changeEvent(QEvent *event)

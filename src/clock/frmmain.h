@@ -46,6 +46,8 @@ private:
     // True when the typed password is the employee's and the door is not locked; says why
     // otherwise.
     bool admitted(const QString &id);
+    // After a log-out: nothing of the one who left stays selected or typed.
+    void readyForNext();
 
     DbConnection &m_db;
 };
