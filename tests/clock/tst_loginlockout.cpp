@@ -41,6 +41,7 @@ private slots:
     void lockOutlastsARestart();
     void terminalsShareTheCount();
     void failuresAtOnceAllCount();
+    void storeWithoutTheTableLocksForTheRun();
 
 private:
     // Logs in with a password at a start window (the test's own when none is given) and answers
@@ -314,6 +315,20 @@ void tst_loginlockout::failuresAtOnceAllCount()
     second.join();
     QCOMPARE(fixtures::scalar(path, "SELECT failures FROM LoginFailures WHERE door='" + door + "'"),
              QString::number(2 * perTerminal));
+}
+
+void tst_loginlockout::storeWithoutTheTableLocksForTheRun()
+{
+    // As in a store of a later revision, which the start leaves as it is.
+    fixtures::exec(m_folder->dataFile(), "DROP TABLE LoginFailures");
+    const QString wrong = "Incorrect password.\nPlease enter the correct password.";
+    for (int i = 0; i < 4; ++i)
+        login("Anna", "wrong", wrong);
+    login("Anna", "wrong", wrong + " Too many wrong passwords. You can try again in 30 seconds.");
+    login("Anna", "Secret", "Too many wrong passwords.\nYou can try again in 30 seconds.");
+    m_clock->advance(30);
+    login("Anna", "Secret", QString());
+    QCOMPARE(timestampWindows(), 1);
 }
 
 QTEST_MAIN(tst_loginlockout)
