@@ -81,11 +81,16 @@ frmSettings::frmSettings(DbConnection &db) : QMainWindow(nullptr), m_db(db)
 void frmSettings::openGate()
 {
     const QPointer<frmSettings> self(this);
-    // Locked per data file: guessing the password of one file says nothing about another.
-    LoginThrottle &throttle = LoginThrottle::adminGate();
-    const QString door = m_db.databaseFile();
-    if (const qint64 wait = throttle.secondsLocked(door)) {
-        refuse(lockoutText::message(), lockoutText::tryAgainIn(wait));
+    // Kept in the store: guessing the password of one file says nothing about another.
+    LoginThrottle throttle(m_db);
+    const QString door = LoginThrottle::adminDoor();
+    const std::optional<qint64> wait = throttle.secondsLocked(door);
+    if (!wait) {
+        refuse(tr("The administrator password could not be read."), ui::dbErrorDetail(throttle.failureCode()));
+        return;
+    }
+    if (*wait) {
+        refuse(lockoutText::message(), lockoutText::tryAgainIn(*wait));
         return;
     }
     const QString typed = inputDialog::Create(tr("Please type the admin password."), QString(), true, this);
@@ -98,8 +103,8 @@ void frmSettings::openGate()
     const adminPassword::GateResult gate = adminPassword::check(m_db, typed);
     switch (gate.outcome) {
     case adminPassword::GateOutcome::WrongPassword: {
-        const qint64 wait = throttle.failed(door);
-        refuse(tr("Wrong password!"), wait ? lockoutText::tryAgainIn(wait) : QString());
+        const qint64 lock = throttle.failed(door);
+        refuse(tr("Wrong password!"), lock ? lockoutText::tryAgainIn(lock) : QString());
         return;
     }
     case adminPassword::GateOutcome::Missing:

@@ -31,7 +31,7 @@ void Quorvel::checkDamage()
     dataFile::holdWrites(quorvelDB, false);
     if (cmnFunc::getDbVersion(quorvelDB) == schema::currentRevision) {
         quorvelDB.execute(quorvelDB.statements().createEmpIdIndex);
-        createHistory();
+        createAdditions();
     }
 }
 

@@ -188,9 +188,10 @@ Quorvel::Step Quorvel::updateDB()
         if (const auto stop = damageCheckFirst())
             return *stop;
         // Best effort: without the index the file works the same, only slower; without the
-        // history, changes are made unrecorded.
+        // history, changes are made unrecorded; without the login failures, a lock lasts for
+        // the run only.
         quorvelDB.execute(quorvelDB.statements().createEmpIdIndex);
-        createHistory();
+        createAdditions();
         return Step::Done;
     }
     if (!version.isEmpty() && version != QLatin1String("1")) {
@@ -228,7 +229,7 @@ Quorvel::Step Quorvel::updateDB()
     updRev2();
     DbError error = quorvelDB.error();
     quorvelDB.execute(sql.createEmpIdIndex);
-    createHistory();
+    createAdditions();
     quorvelDB.execute(sql.commit);
     if (!error.isSet && quorvelDB.error().isSet) {
         error = quorvelDB.error();
@@ -241,10 +242,11 @@ Quorvel::Step Quorvel::updateDB()
     return Step::Done;
 }
 
-void Quorvel::createHistory()
+void Quorvel::createAdditions()
 {
     for (const QString &statement : quorvelDB.statements().createHistory)
         quorvelDB.execute(statement);
+    quorvelDB.execute(quorvelDB.statements().createLoginFailures);
 }
 
 void Quorvel::updRev1()

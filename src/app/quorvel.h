@@ -59,8 +59,9 @@ private:
     Step updateDB();
     void updRev1();
     void updRev2();
-    // The edit history's table, made only in a file at the current revision.
-    void createHistory();
+    // The tables added beside the layout (the edit history, the login failures), made only in a
+    // file at the current revision.
+    void createAdditions();
     // Done with the file usable as ours, or after telling the user why it is not.
     Step checkOwnFile();
     Step handleInspection(const dataFile::Inspection &inspection);

@@ -6,6 +6,7 @@
 #include "forgottenprompt.h"
 #include "frmtimestamp.h"
 #include "lockouttext.h"
+#include "loginthrottle.h"
 #include "whoisin.h"
 
 #include "data/cmnfunc.h"
@@ -182,37 +183,59 @@ void frmMain::btnLogin_Action()
         return;
     const QString id = selected.first()->text(IdColumn);
 
-    QString stored;
-    if (auto result = m_db.select(m_db.statements().loginPassword.arg(id)))
-        stored = result->column(QStringLiteral("password"));
-    const QString typed = cmnFunc::GenerateHash(txtPassword->text());
-
-    if (!refuseLogin(id, typed, stored)) {
+    if (admitted(id)) {
         forgottenPrompt::offer(m_db, id.toLongLong(), this);
         auto *window = new frmTimestamp(m_db);
         window->initiateUser(id.toLongLong());
+        // Whoever comes to the start window next must not type into this one's password.
+        connect(window, &QObject::destroyed, this, &frmMain::readyForNext);
         window->show();
     }
     txtPassword->clear();
 }
 
-bool frmMain::refuseLogin(const QString &id, const QString &typedHash, const QString &storedHash)
+bool frmMain::admitted(const QString &id)
 {
+    LoginThrottle throttle(m_db);
+    const QString door = LoginThrottle::employeeDoor(id.toLongLong());
+    const auto unreadable = [this](int code) {
+        ui::messageDialog(this, QMessageBox::Warning, tr("The password could not be checked."),
+                          ui::dbErrorDetail(code), {tr("OK")});
+        return false;
+    };
     // While locked the password is not even compared, so guessing gains nothing.
-    if (const qint64 wait = m_throttle.secondsLocked(id)) {
-        ui::messageDialog(this, QMessageBox::Warning, lockoutText::message(), lockoutText::tryAgainIn(wait),
+    const std::optional<qint64> wait = throttle.secondsLocked(door);
+    if (!wait)
+        return unreadable(throttle.failureCode());
+    if (*wait) {
+        ui::messageDialog(this, QMessageBox::Warning, lockoutText::message(), lockoutText::tryAgainIn(*wait),
                           {tr("OK")});
-        return true;
-    }
-    if (storedHash.compare(typedHash, Qt::CaseInsensitive) == 0) {
-        m_throttle.succeeded(id);
         return false;
     }
+    // A password that could not be read is no wrong password: nothing is counted.
+    QString stored;
+    {
+        auto result = m_db.select(m_db.statements().loginPassword.arg(id));
+        if (!result)
+            return unreadable(m_db.error().isSet ? m_db.error().code : LoginThrottle::cantOpenCode);
+        stored = result->column(QStringLiteral("password"));
+    }
+    if (stored.compare(cmnFunc::GenerateHash(txtPassword->text()), Qt::CaseInsensitive) == 0) {
+        throttle.succeeded(door);
+        return true;
+    }
     QString explanation = tr("Please enter the correct password.");
-    if (const qint64 wait = m_throttle.failed(id))
-        explanation += u' ' + lockoutText::message() + u' ' + lockoutText::tryAgainIn(wait);
+    if (const qint64 lock = throttle.failed(door))
+        explanation += u' ' + lockoutText::message() + u' ' + lockoutText::tryAgainIn(lock);
     ui::messageDialog(this, QMessageBox::Warning, tr("Incorrect password."), explanation, {tr("OK")});
-    return true;
+    return false;
+}
+
+void frmMain::readyForNext()
+{
+    txtPassword->clear();
+    lstEmployee->clearSelection();
+    lstEmployee->setFocus();
 }
 
 void frmMain::changeEvent(QEvent *event)

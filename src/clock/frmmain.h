@@ -1,7 +1,6 @@
 #pragma once
 
 #include "employeelist.h"
-#include "loginthrottle.h"
 
 #include <QMainWindow>
 
@@ -44,9 +43,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // False when the password was right; says why otherwise.
-    bool refuseLogin(const QString &id, const QString &typedHash, const QString &storedHash);
+    // True when the typed password is the employee's and the door is not locked; says why
+    // otherwise.
+    bool admitted(const QString &id);
+    // After a log-out: nothing of the one who left stays selected or typed.
+    void readyForNext();
 
     DbConnection &m_db;
-    LoginThrottle m_throttle;
 };

@@ -145,7 +145,7 @@ QString prepareTarget(DbConnection &db, const Store &to)
         return {};
     }
     // Quorvel's own layout without a single row, settings included, counts as empty too; the
-    // index and history are added where missing.
+    // index, history and login failures are added where missing.
     const QString notEmpty = tr("%1 is not empty").arg(to.display());
     QStringList own;
     for (const Table &table : copyTables::all()) {
@@ -172,6 +172,7 @@ QString prepareTarget(DbConnection &db, const Store &to)
     db.execute(sql.createEmpIdIndex);
     for (const QString &statement : sql.createHistory)
         db.execute(statement);
+    db.execute(sql.createLoginFailures);
     return db.error().isSet ? storeError(db) : QString();
 }
 

@@ -88,6 +88,8 @@ const QList<Table> &all()
           text("old_desc"), text("old_projects"), text("new_clock_in"), text("new_clock_out"),
           integer("new_break"), text("new_desc"), text("new_projects")},
          false},
+        // A running lock moves with the data, so a copy to another store is no way around it.
+        {QStringLiteral("LoginFailures"), {text("door"), integer("failures"), bigint("locked_until")}, false},
     };
     return tables;
 }

@@ -24,7 +24,8 @@ QStringList initialLayout(const Statements &statements)
 QStringList currentLayout(const Statements &statements)
 {
     return initialLayout(statements) + statements.rev1 + statements.rev2
-        + QStringList{statements.createEmpIdIndex} + statements.createHistory;
+        + QStringList{statements.createEmpIdIndex} + statements.createHistory
+        + QStringList{statements.createLoginFailures};
 }
 
 } // namespace sql

@@ -19,6 +19,7 @@ struct Statements {
     QStringList rev2;
     QString createEmpIdIndex;
     QStringList createHistory;
+    QString createLoginFailures;
     QString selectDbVersion;
     // The columns of table %1, in a column called "name".
     QString tableColumns;
@@ -108,6 +109,15 @@ struct Statements {
     QString historyPeople;
     QString historyGone;
 
+    // Wrong passwords in a row, per door (an employee's login or the administrator's), so a
+    // lock outlasts a restart and holds on every terminal. locked_until: milliseconds since
+    // the epoch (UTC). All bind the door.
+    QString loginFailuresKept;
+    QString loginFailuresOf;
+    QString loginFailureCount;   // adds one, making the row when missing
+    QString loginFailureLock;    // binds locked_until, door
+    QString loginFailuresClear;
+
     // Copying every table between stores (copydata.cpp); %1 is always a table of the
     // program's own list.
     QString storeTables;     // the name of every table, in a column called "name"
@@ -127,6 +137,7 @@ const Statements &statementsFor(Dialect dialect);
 namespace sql {
 // What makes an empty store: the first layout and the administrator password of this build.
 QStringList initialLayout(const Statements &statements);
-// What makes an empty store at the current revision, with its index and edit history.
+// What makes an empty store at the current revision, with its index, edit history and
+// login failures.
 QStringList currentLayout(const Statements &statements);
 }

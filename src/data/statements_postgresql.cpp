@@ -45,6 +45,8 @@ Statements make()
              "\"new_desc\" TEXT NULL, \"new_projects\" TEXT NULL)"),
         text("CREATE INDEX IF NOT EXISTS \"EntryHistory_emp_id\" ON \"EntryHistory\" (\"emp_id\")"),
     };
+    s.createLoginFailures = text("CREATE TABLE IF NOT EXISTS \"LoginFailures\" (\"door\" TEXT NOT NULL PRIMARY KEY, "
+                                 "\"failures\" INTEGER NOT NULL, \"locked_until\" BIGINT NULL)");
     s.selectDbVersion = text("SELECT value FROM \"Settings\" WHERE setting = 'dbVersion'");
     s.tableColumns = text("SELECT column_name AS name FROM information_schema.columns "
                           "WHERE table_schema = current_schema() AND table_name = '%1'");
@@ -137,6 +139,15 @@ Statements make()
     s.historyPeople = text("SELECT id, fullname FROM \"Employees\" ORDER BY id");
     s.historyGone = text("SELECT DISTINCT ON (emp_id) emp_id, emp_name FROM \"EntryHistory\" "
                          "WHERE emp_id NOT IN (SELECT id FROM \"Employees\") ORDER BY emp_id, id DESC");
+
+    s.loginFailuresKept = text("SELECT 1 AS kept FROM information_schema.tables "
+                               "WHERE table_schema = current_schema() AND table_name = 'LoginFailures'");
+    s.loginFailuresOf = text("SELECT failures, locked_until FROM \"LoginFailures\" WHERE door=CAST(? AS TEXT)");
+    // The row's lock holds a second terminal's count until this one's transaction ends.
+    s.loginFailureCount = text("INSERT INTO \"LoginFailures\" (door, failures) VALUES (CAST(? AS TEXT), 1) "
+                               "ON CONFLICT (door) DO UPDATE SET failures = \"LoginFailures\".failures + 1");
+    s.loginFailureLock = text("UPDATE \"LoginFailures\" SET locked_until=CAST(? AS BIGINT) WHERE door=CAST(? AS TEXT)");
+    s.loginFailuresClear = text("DELETE FROM \"LoginFailures\" WHERE door=CAST(? AS TEXT)");
 
     s.storeTables = text("SELECT table_name AS name FROM information_schema.tables "
                          "WHERE table_schema = current_schema()");

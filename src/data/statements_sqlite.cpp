@@ -45,6 +45,9 @@ Statements make()
              "[new_desc] TEXT NULL, [new_projects] TEXT NULL)"),
         text("CREATE INDEX IF NOT EXISTS [EntryHistory_emp_id] ON [EntryHistory] ([emp_id])"),
     };
+    // Made like the history: older copies of the program do not look at it.
+    s.createLoginFailures = text("CREATE TABLE IF NOT EXISTS [LoginFailures] ([door] TEXT NOT NULL PRIMARY KEY, "
+                                 "[failures] INTEGER NOT NULL, [locked_until] INTEGER NULL)");
     s.selectDbVersion = text("SELECT value FROM 'Settings' WHERE setting = 'dbVersion'");
     s.tableColumns = text("PRAGMA table_info('%1')");
     s.quickCheck = text("PRAGMA quick_check");
@@ -133,6 +136,13 @@ Statements make()
     // The name of the latest record, for an employee no longer in the file.
     s.historyGone = text("SELECT emp_id, emp_name, MAX(id) FROM 'EntryHistory' "
                          "WHERE emp_id NOT IN (SELECT id FROM 'Employees') GROUP BY emp_id");
+
+    s.loginFailuresKept = text("SELECT 1 AS kept FROM sqlite_master WHERE type='table' AND name='LoginFailures'");
+    s.loginFailuresOf = text("SELECT failures, locked_until FROM 'LoginFailures' WHERE door=?");
+    s.loginFailureCount = text("INSERT INTO 'LoginFailures' (door, failures) VALUES (?, 1) "
+                               "ON CONFLICT (door) DO UPDATE SET failures = failures + 1");
+    s.loginFailureLock = text("UPDATE 'LoginFailures' SET locked_until=? WHERE door=?");
+    s.loginFailuresClear = text("DELETE FROM 'LoginFailures' WHERE door=?");
 
     s.storeTables = text("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite^_%' ESCAPE '^'");
     s.copyColumn = text("[%1]");

@@ -62,6 +62,7 @@ private slots:
     void typingFindsANameAndStaysInTheList();
     void firstDownSelectsTheFirstName();
     void tabAndMouseMoveToThePassword();
+    void logOutLeavesTheStartWindowToTheNext();
     void cutNamesShowWholeAsTooltip();
     void returnOpensTheSelectedEntry();
     void cutNameLineShowsWholeAsTooltip();
@@ -164,6 +165,41 @@ void tst_keyboard::tabAndMouseMoveToThePassword()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(selectedName(list), QStringLiteral("Carl Dahl"));
     QTRY_COMPARE(QApplication::focusWidget(), m_window->txtPassword);
+}
+
+void tst_keyboard::logOutLeavesTheStartWindowToTheNext()
+{
+    openStartWindow();
+    // Return in the list takes the name, then the password is typed and sent.
+    const auto logIn = [this](const QString &name) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m_window->txtPassword);
+        QTest::keyClicks(m_window->txtPassword, "Secret");
+        ModalDriver driver; // no message: a wrong password would be one
+        QTest::keyClick(m_window->txtPassword, Qt::Key_Return);
+        QUORVEL_VERIFY_DRIVER(driver);
+        QCOMPARE(timestampWindows().size(), 1);
+        QCOMPARE(timestampWindows().first()->windowTitle(), "Time Registration for " + name);
+    };
+    QTest::keyClicks(m_window->lstEmployee, "Carl");
+    logIn("Carl Dahl");
+    if (QTest::currentTestFailed())
+        return;
+    frmTimestamp *carl = timestampWindows().first();
+    QApplication::setActiveWindow(carl);
+    QVERIFY(QTest::qWaitForWindowActive(carl));
+    QTest::keyClick(carl, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(timestampWindows().isEmpty());
+
+    // The next person finds the list, with nobody's name chosen and nothing typed.
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->lstEmployee);
+    QCOMPARE(selectedName(m_window->lstEmployee), QStringLiteral("<0 selected>"));
+    QVERIFY(m_window->txtPassword->text().isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    logIn("Cora Eck");
 }
 
 void tst_keyboard::cutNamesShowWholeAsTooltip()

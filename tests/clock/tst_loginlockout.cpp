@@ -1,11 +1,12 @@
 // Wrong passwords in a row lock a name for a while, at the start window and at the
-// administrator's door.
+// administrator's door; the store keeps the count, through a restart and for every terminal.
 #include "admin/frmsettings.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
 #include "clock/loginthrottle.h"
 #include "data/cmnfunc.h"
+#include "data/dbconnection.h"
 #include "shell/menurouter.h"
 
 #include "support/fixedclock.h"
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <thread>
 
 class tst_loginlockout : public QObject {
     Q_OBJECT
@@ -36,12 +38,20 @@ private slots:
     void rightPasswordResetsTheCount();
     void startWindowLocksOneEmployee();
     void adminGateLocksToo();
+    void lockOutlastsARestart();
+    void terminalsShareTheCount();
+    void failuresAtOnceAllCount();
+    void storeWithoutTheTableLocksForTheRun();
 
 private:
-    // Logs in with a password and answers the one message that follows, if any.
-    void login(const QString &name, const QString &password, const QString &message);
+    // Logs in with a password at a start window (the test's own when none is given) and answers
+    // the one message that follows, if any.
+    void login(const QString &name, const QString &password, const QString &message, frmMain *window = nullptr);
     void openPreferences(const QString &password, const QString &message);
     int timestampWindows() const;
+    void closeWindows();
+    // Quits the program and starts it again on the same store.
+    void restart();
 
     std::unique_ptr<TempDataFolder> m_folder;
     std::unique_ptr<FixedClock> m_clock;
@@ -68,6 +78,14 @@ void tst_loginlockout::init()
 
 void tst_loginlockout::cleanup()
 {
+    closeWindows();
+    m_app.reset();
+    m_clock.reset();
+    m_folder.reset();
+}
+
+void tst_loginlockout::closeWindows()
+{
     delete frmSettings::instance();
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -75,9 +93,16 @@ void tst_loginlockout::cleanup()
             windows << w;
     qDeleteAll(windows);
     m_window.reset();
+}
+
+void tst_loginlockout::restart()
+{
+    closeWindows();
     m_app.reset();
-    m_clock.reset();
-    m_folder.reset();
+    m_app = std::make_unique<Quorvel>();
+    QVERIFY(m_app->open());
+    m_window = std::make_unique<frmMain>(m_app->quorvelDB);
+    m_window->show();
 }
 
 int tst_loginlockout::timestampWindows() const
@@ -88,21 +113,23 @@ int tst_loginlockout::timestampWindows() const
     return count;
 }
 
-void tst_loginlockout::login(const QString &name, const QString &password, const QString &message)
+void tst_loginlockout::login(const QString &name, const QString &password, const QString &message, frmMain *window)
 {
-    const auto items = m_window->lstEmployee->findItems(name, Qt::MatchExactly, frmMain::NameColumn);
+    if (!window)
+        window = m_window.get();
+    const auto items = window->lstEmployee->findItems(name, Qt::MatchExactly, frmMain::NameColumn);
     QCOMPARE(items.size(), 1);
-    m_window->lstEmployee->setCurrentItem(items.first());
-    m_window->txtPassword->setText(password);
+    window->lstEmployee->setCurrentItem(items.first());
+    window->txtPassword->setText(password);
     ModalDriver driver;
     if (!message.isEmpty())
         driver.expect([message](QWidget *box) {
             QCOMPARE(ModalDriver::textOf(box), message);
             QVERIFY(ModalDriver::press(box, "OK"));
         });
-    m_window->btnLogin->click();
+    window->btnLogin->click();
     QUORVEL_VERIFY_DRIVER(driver);
-    QCOMPARE(m_window->txtPassword->text(), QString());
+    QCOMPARE(window->txtPassword->text(), QString());
 }
 
 void tst_loginlockout::openPreferences(const QString &password, const QString &message)
@@ -143,7 +170,7 @@ void tst_loginlockout::lockGrowsWithEachWrongPassword()
     QFETCH(int, failures);
     QFETCH(qint64, lockSeconds);
     QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
-    LoginThrottle throttle([&now] { return now; });
+    LoginThrottle throttle(m_app->quorvelDB, [&now] { return now; });
     qint64 started = 0;
     for (int i = 0; i < failures; ++i) {
         started = throttle.failed("7");
@@ -159,7 +186,7 @@ void tst_loginlockout::lockGrowsWithEachWrongPassword()
 void tst_loginlockout::lockEndsAfterItsTime()
 {
     QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
-    LoginThrottle throttle([&now] { return now; });
+    LoginThrottle throttle(m_app->quorvelDB, [&now] { return now; });
     for (int i = 0; i < 5; ++i)
         throttle.failed("a");
     now = now.addMSecs(29001);
@@ -220,6 +247,88 @@ void tst_loginlockout::adminGateLocksToo()
     openPreferences("Admin1", QString());
     QVERIFY(frmSettings::instance());
     QVERIFY(frmSettings::instance()->isVisible());
+}
+
+void tst_loginlockout::lockOutlastsARestart()
+{
+    const QString wrong = "Incorrect password.\nPlease enter the correct password.";
+    for (int i = 0; i < 4; ++i) {
+        login("Anna", "wrong", wrong);
+        openPreferences("nope", "Wrong password!");
+    }
+    login("Anna", "wrong", wrong + " Too many wrong passwords. You can try again in 30 seconds.");
+    openPreferences("nope", "Wrong password!\nYou can try again in 30 seconds.");
+
+    restart();
+    m_clock->advance(10);
+    login("Anna", "Secret", "Too many wrong passwords.\nYou can try again in 20 seconds.");
+    openPreferences(QString(), "Too many wrong passwords.\nYou can try again in 20 seconds.");
+    QCOMPARE(timestampWindows(), 0);
+
+    m_clock->advance(20);
+    login("Anna", "Secret", QString());
+    QCOMPARE(timestampWindows(), 1);
+    openPreferences("Admin1", QString());
+    QVERIFY(frmSettings::instance());
+    // The right passwords started both counts afresh, also for the next start.
+    restart();
+    login("Anna", "wrong", wrong);
+    openPreferences("nope", "Wrong password!");
+}
+
+void tst_loginlockout::terminalsShareTheCount()
+{
+    DbConnection db;
+    fixtures::useStore(db, m_folder->dataFile());
+    frmMain other(db);
+    other.show();
+    const QString wrong = "Incorrect password.\nPlease enter the correct password.";
+    for (int i = 0; i < 4; ++i)
+        login("Anna", "wrong", wrong, i % 2 ? &other : nullptr);
+    login("Anna", "wrong", wrong + " Too many wrong passwords. You can try again in 30 seconds.");
+    login("Anna", "Secret", "Too many wrong passwords.\nYou can try again in 30 seconds.", &other);
+
+    // A right password at one terminal starts the count afresh at the other.
+    m_clock->advance(30);
+    login("Anna", "Secret", QString());
+    QCOMPARE(timestampWindows(), 1);
+    for (int i = 0; i < 4; ++i)
+        login("Anna", "wrong", wrong, &other);
+}
+
+void tst_loginlockout::failuresAtOnceAllCount()
+{
+    constexpr int perTerminal = 20;
+    const QString path = m_folder->dataFile();
+    const QString door = LoginThrottle::employeeDoor(1);
+    const auto terminal = [&] {
+        DbConnection db;
+        fixtures::useStore(db, path);
+        LoginThrottle throttle(db);
+        for (int i = 0; i < perTerminal; ++i)
+            throttle.failed(door);
+        db.close();
+    };
+    std::thread first(terminal);
+    std::thread second(terminal);
+    first.join();
+    second.join();
+    QCOMPARE(fixtures::scalar(path, "SELECT failures FROM LoginFailures WHERE door='" + door + "'"),
+             QString::number(2 * perTerminal));
+}
+
+void tst_loginlockout::storeWithoutTheTableLocksForTheRun()
+{
+    // As in a store of a later revision, which the start leaves as it is.
+    fixtures::exec(m_folder->dataFile(), "DROP TABLE LoginFailures");
+    const QString wrong = "Incorrect password.\nPlease enter the correct password.";
+    for (int i = 0; i < 4; ++i)
+        login("Anna", "wrong", wrong);
+    login("Anna", "wrong", wrong + " Too many wrong passwords. You can try again in 30 seconds.");
+    login("Anna", "Secret", "Too many wrong passwords.\nYou can try again in 30 seconds.");
+    m_clock->advance(30);
+    login("Anna", "Secret", QString());
+    QCOMPARE(timestampWindows(), 1);
 }
 
 QTEST_MAIN(tst_loginlockout)

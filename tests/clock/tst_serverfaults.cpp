@@ -1,7 +1,12 @@
 // A terminal whose server goes away: at start it offers Retry and Quit; while working it
-// connects once more by itself, reports a write that did not happen and stays usable.
+// connects once more by itself, reports a write that did not happen and stays usable; a
+// password it cannot read is no wrong password.
+#include "admin/frmsettings.h"
 #include "app/quorvel.h"
+#include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
+#include "data/cmnfunc.h"
+#include "shell/menurouter.h"
 
 #include "support/employeewindow.h"
 #include "support/fixedclock.h"
@@ -11,6 +16,11 @@
 #include "support/teststore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +36,8 @@ private slots:
     void restartedServerIsReconnected();
     void listRebuiltAfterRestart();
     void writeWhileServerIsDownIsReported();
+    void loginWhileServerIsDown_data();
+    void loginWhileServerIsDown();
 
 private:
     // Each test has a server of its own, so stopping it disturbs no other test.
@@ -155,6 +167,50 @@ void tst_serverfaults::writeWhileServerIsDownIsReported()
     window.toolClockIn->trigger();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
+}
+
+void tst_serverfaults::loginWhileServerIsDown_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("employee") << false << "The password could not be checked.";
+    QTest::newRow("administrator") << true << "The administrator password could not be read.";
+}
+
+void tst_serverfaults::loginWhileServerIsDown()
+{
+    QFETCH(bool, admin);
+    QFETCH(QString, message);
+    fixtures::buildFromScript("current", m_path);
+    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ?)",
+                   {cmnFunc::GenerateHash("Secret")});
+    Quorvel app;
+    QVERIFY(app.open());
+    frmMain window(app.quorvelDB);
+    window.show();
+    window.lstEmployee->setCurrentItem(window.lstEmployee->topLevelItem(0));
+    window.txtPassword->setText("Secret");
+
+    QVERIFY(m_server->halt());
+    ModalDriver driver;
+    driver.expect([&](QWidget *box) {
+        const QString text = ModalDriver::textOf(box);
+        QVERIFY2(text.startsWith(message + "\nDatabase Error: 14") && text.contains("cannot be reached"),
+                 qPrintable(text));
+        QVERIFY(ModalDriver::press(box, "OK"));
+    });
+    if (admin)
+        menuItem(window.menuBar(), "toolPrefs")->trigger();
+    else
+        window.btnLogin->click();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QTRY_VERIFY(!frmSettings::instance());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmTimestamp *>(w));
+
+    // Nothing was counted against anyone.
+    QVERIFY(m_server->resume());
+    QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM LoginFailures"), QString("0"));
 }
 
 QTEST_MAIN(tst_serverfaults)

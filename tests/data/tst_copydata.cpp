@@ -20,7 +20,7 @@
 
 namespace {
 
-const QStringList tables = {"Employees", "TimeTracking", "Settings", "Projects", "EntryHistory"};
+const QStringList tables = {"Employees", "TimeTracking", "Settings", "Projects", "EntryHistory", "LoginFailures"};
 
 QList<QStringList> everything(const QString &path, const QString &table)
 {
@@ -44,6 +44,7 @@ void buildSource(const QString &path)
     fixtures::buildFromScript("current", path);
     for (const QString &statement : statementsFor(Dialect::SQLite).createHistory)
         fixtures::exec(path, statement);
+    fixtures::exec(path, statementsFor(Dialect::SQLite).createLoginFailures);
     fixtures::exec(path, "UPDATE Settings SET value='b3duIHBhc3N3b3JkIGhhc2g=' WHERE setting='password'");
     fixtures::exec(path, "INSERT INTO Settings (setting, value) VALUES ('IdleMinutes', NULL)");
     fixtures::exec(path, "INSERT INTO Employees (id, fullname, password, ssn) VALUES (?, ?, ?, ?)",
@@ -70,6 +71,9 @@ void buildSource(const QString &path)
                          "old_clock_in, new_clock_in, old_break, new_break) VALUES "
                          "(5, 4294967400, 2, 'Jörg Ünal', '2024-03-03 09:00:00', 'admin', 'delete', "
                          "'2024-03-03 08:00:00', NULL, NULL, 15)");
+    // A lock running at the time of the copy, beside a count that has not locked yet.
+    fixtures::exec(path, "INSERT INTO LoginFailures (door, failures, locked_until) VALUES "
+                         "('employee:7', 6, 1772442000000), ('administrator', 2, NULL)");
 }
 
 // The tables of a server database; empty for one without any.
@@ -141,7 +145,8 @@ void tst_copydata::fileToFileKeepsEveryRowAndId()
     QStringList reported;
     for (const copyData::TableSum &sum : result.sums)
         reported << QStringLiteral("%1 %2").arg(sum.table).arg(sum.rows);
-    QCOMPARE(reported, QStringList({"Employees 2", "TimeTracking 453", "Settings 6", "Projects 2", "EntryHistory 1"}));
+    QCOMPARE(reported, QStringList({"Employees 2", "TimeTracking 453", "Settings 6", "Projects 2", "EntryHistory 1",
+                                     "LoginFailures 2"}));
     for (const copyData::TableSum &sum : result.sums)
         QCOMPARE(sum.sha256.size(), 64);
 }

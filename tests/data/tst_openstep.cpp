@@ -193,7 +193,7 @@ void tst_openstep::emptyFileIsNew()
     QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("2"));
     app.close();
     QCOMPARE(tables(folder.dataFile()),
-             QStringList({"Employees", "EntryHistory", "Projects", "Settings", "TimeTracking"}));
+             QStringList({"Employees", "EntryHistory", "LoginFailures", "Projects", "Settings", "TimeTracking"}));
 }
 
 void tst_openstep::foreignLayoutsAreLeftAlone_data()
@@ -466,10 +466,11 @@ void tst_openstep::currentRevisionGetsEmployeeIndex()
     QCOMPARE(driver.seen().size(), messages);
     QCOMPARE(empIdIndexes(path), QString("1"));
     if (fixture == "current") {
-        // The index and the edit history are the only additions.
+        // The index, the edit history and the login failures are the only additions.
         QList<QStringList> layoutAfter = fixtures::rows(path, "SELECT type, name, sql FROM sqlite_master "
                                                               "WHERE name NOT IN ('TimeTracking_emp_id', 'EntryHistory', "
-                                                              "'EntryHistory_emp_id') ORDER BY name");
+                                                              "'EntryHistory_emp_id', 'LoginFailures', "
+                                                              "'sqlite_autoindex_LoginFailures_1') ORDER BY name");
         QCOMPARE(layoutAfter, layoutBefore);
     }
     // A second start finds it there and changes nothing.
