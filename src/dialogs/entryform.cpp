@@ -122,11 +122,14 @@ ClockOutPlace placeOfClockOut(const clockItem &item, const QDateTime &latest)
 {
     QDate inDate, outDate;
     QTime inTime, outTime;
-    if (!sqlDateTime::parse(item.sqlDateIn, inDate, inTime) || !sqlDateTime::parse(item.sqlDateOut, outDate, outTime))
+    if (!sqlDateTime::parse(item.sqlDateIn, inDate, inTime)
+        || !sqlDateTime::parse(item.sqlDateOut, outDate, outTime))
         return ClockOutPlace::Within;
     // Wall-clock moments, as stored, to the minute: the seconds kept from the clock-in are not
     // part of what was set.
-    const auto minute = [](QDate date, QTime time) { return date.toJulianDay() * 1440 + time.hour() * 60 + time.minute(); };
+    const auto minute = [](QDate date, QTime time) {
+        return date.toJulianDay() * 1440 + time.hour() * 60 + time.minute();
+    };
     const qint64 out = minute(outDate, outTime);
     if (out < minute(inDate, inTime))
         return ClockOutPlace::BeforeIn;
