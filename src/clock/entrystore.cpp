@@ -76,7 +76,8 @@ Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const 
     const auto kept = history::isKept(db);
     if (!kept)
         return {db.error(), false};
-    history::EntryChange change(*kept, who, history::Action::ClockOut, moment);
+    // When the change is made, which a clock-out set afterwards is not.
+    history::EntryChange change(*kept, who, history::Action::ClockOut, sqlDateTime::format(appClock::now()));
     bool done = false;
     db.transaction([&] {
         if (!change.begin(db, entryId, sql.stillOpen))

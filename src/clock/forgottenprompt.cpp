@@ -35,10 +35,11 @@ void offer(DbConnection &db, qint64 employeeId, QWidget *parent)
     if (answer != edit)
         return;
 
-    // The editor starts on the clock-in day, the day the clock-out was most likely forgotten.
+    // The editor starts on the clock-in day, the day the clock-out was most likely forgotten;
+    // a shift that went past midnight ends on a later day, up to today.
     const clockItem item = changeDialog::CreateForClockOut(
         db, tr("Set the time you clocked out:"), entry->clockIn, entry->clockIn, entryStore::defaultBreak(db),
-        parent);
+        appClock::now(), parent);
     if (item.isCanceled)
         return;
     const entryStore::Written written = entryStore::clockOut(db, entry->id, item.sqlDateOut, item, history::Who::Employee);

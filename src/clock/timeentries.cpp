@@ -186,15 +186,23 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
         TimeEntry e;
         e.id = r->id(cId);
         lastId = e.id;
-        sqlDateTime::parse(r->bytes(cIn), e.inDate, e.inTime);
+        const bool inRead = sqlDateTime::parse(r->bytes(cIn), e.inDate, e.inTime);
+        if (!inRead) {
+            e.inTime = QTime();
+            texts.unreadableIn.insert(e.id, r->text(cIn));
+        }
         e.breakAt = breaks.get(*r, cBreak);
         const QByteArrayView out = r->bytes(cOut);
         if (!out.isEmpty()) {
             // An unreadable moment still counts as finished, with zero gross time.
             const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
-            if (!e.outDate.isValid())
-                e.outDate = QDate(1, 1, 1);
-            const qint64 seconds = outRead && e.inDate.isValid()
+            if (!outRead) {
+                if (!e.outDate.isValid())
+                    e.outDate = QDate(1, 1, 1);
+                e.outTime = QTime();
+                texts.unreadableOut.insert(e.id, r->text(cOut));
+            }
+            const qint64 seconds = outRead && inRead
                 ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
                 : 0;
             const hours::EntrySteps steps = hours::entrySteps(seconds, texts.breakText(e), reg.roundingSteps);

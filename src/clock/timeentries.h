@@ -21,6 +21,8 @@ struct TimeEntry {
     qint64 netSteps = 0;
     QDate inDate;
     QDate outDate; // invalid while the entry is open
+    // Invalid where the stored moment does not read; EntryTexts keeps it as stored. An
+    // unreadable clock-out still has a date, so the entry counts as finished.
     QTime inTime;
     QTime outTime;
     // The stored projects list: its ids when they are few and small, as nearly always; any
@@ -72,6 +74,9 @@ public:
     }
 
     QHash<int, QString> projectNames;
+    // Stored moments that do not read as one, by entry id, to be shown as they are stored.
+    QHash<qint64, QString> unreadableIn;
+    QHash<qint64, QString> unreadableOut;
 
 private:
     QList<QString> m_breaks{QString()};

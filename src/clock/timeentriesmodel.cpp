@@ -34,9 +34,11 @@ QString TimeEntriesModel::cell(int row, int column) const
     const TimeEntry &e = m_entries.at(row);
     switch (column) {
     case In:
-        return m_moments.moment(e.inDate, e.inTime);
+        return e.inTime.isValid() ? m_moments.moment(e.inDate, e.inTime) : m_texts.unreadableIn.value(e.id);
     case Out:
-        return e.isOpen() ? QString() : m_moments.moment(e.outDate, e.outTime);
+        if (e.isOpen())
+            return {};
+        return e.outTime.isValid() ? m_moments.moment(e.outDate, e.outTime) : m_texts.unreadableOut.value(e.id);
     case Hours: {
         auto it = m_hoursTexts.constFind(e.netSteps);
         if (it == m_hoursTexts.cend())

@@ -6,6 +6,7 @@
 #include "ui/named.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -27,6 +28,9 @@ QComboBox *typingCombo(QWidget *parent, const char *name, const QStringList &ite
     combo->setEditable(true);
     // Typed text is a value, not a new list entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Nor is it completed from the list: completing "3" gives "30", and Return on a field
+    // tabbed into, all its text selected, would take the list's first item.
+    combo->setCompleter(nullptr);
     combo->addItems(items);
     return combo;
 }
@@ -62,6 +66,10 @@ changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
     cboIn = typingCombo(this, "cboIn", hours);
     lblOut = ui::named(new QLabel(this), "lblOut");
     cboOut = typingCombo(this, "cboOut", hours);
+    dateOut = ui::named(new QDateEdit(this), "dateOut");
+    // Room for the date only, as in the labels; the arrow keys and typing change it.
+    dateOut->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    dateOut->hide();
     lblProjects = ui::named(new QLabel(tr("Projects:"), this), "lblProjects");
     txtInput = ui::named(new QPlainTextEdit(this), "txtInput");
     txtInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -83,6 +91,8 @@ changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
     layout->add(cboIn, {114, 37, 69, 20}, LeftTop);
     layout->add(lblOut, {203, 39, 101, 20}, LeftTop);
     layout->add(cboOut, {306, 38, 69, 20}, LeftTop);
+    // Over the date part of lblOut, which then reads "Out:" alone.
+    layout->add(dateOut, {230, 38, 74, 20}, LeftTop);
     layout->add(lblProjects, {387, 38, 176, 20}, TopRight);
     layout->add(txtInput, {20, 69, 355, 94}, AllEdges);
     layout->add(chlProjects, {387, 69, 175, 94}, TopRightBottom);
@@ -91,7 +101,8 @@ changeDialog::changeDialog(QWidget *parent) : QDialog(parent)
     layout->add(btnCancel, {390, 176, 80, 20}, RightBottom);
     layout->add(btnOK, {482, 176, 80, 20}, RightBottom);
 
-    setTabOrder(cboIn, cboOut);
+    setTabOrder(cboIn, dateOut);
+    setTabOrder(dateOut, cboOut);
     setTabOrder(cboOut, txtInput);
     setTabOrder(txtInput, cboBreak);
     setTabOrder(cboBreak, btnCancel);
@@ -114,18 +125,19 @@ clockItem changeDialog::Create(DbConnection &db, const QString &message, const Q
                                const QString &sqlDateOut, int pause, const QString &comment,
                                const QString &projects, bool timesEditable, QWidget *parent)
 {
-    return open(db, message, sqlDateIn, sqlDateOut, pause, comment, projects, timesEditable, false, parent);
+    return open(db, message, sqlDateIn, sqlDateOut, pause, comment, projects, timesEditable, QDateTime(), parent);
 }
 
 clockItem changeDialog::CreateForClockOut(DbConnection &db, const QString &message, const QString &sqlDateIn,
-                                          const QString &sqlDateOut, int pause, QWidget *parent)
+                                          const QString &sqlDateOut, int pause, const QDateTime &latest,
+                                          QWidget *parent)
 {
-    return open(db, message, sqlDateIn, sqlDateOut, pause, QString(), QString(), true, true, parent);
+    return open(db, message, sqlDateIn, sqlDateOut, pause, QString(), QString(), true, latest, parent);
 }
 
 clockItem changeDialog::open(DbConnection &db, const QString &message, const QString &sqlDateIn,
                              const QString &sqlDateOut, int pause, const QString &comment,
-                             const QString &projects, bool timesEditable, bool clockInFixed,
+                             const QString &projects, bool timesEditable, const QDateTime &latest,
                              QWidget *parent)
 {
     if (s_instance) {
@@ -138,8 +150,8 @@ clockItem changeDialog::open(DbConnection &db, const QString &message, const QSt
     s_instance = dialog;
     dialog->setValues(message, sqlDateIn, sqlDateOut, pause, comment,
                       entryForm::projectChoices(db, projects), timesEditable);
-    if (clockInFixed)
-        dialog->cboIn->setEnabled(false);
+    if (latest.isValid())
+        dialog->setClockOutAfterwards(latest);
     // exec() deletes the dialog before it returns, so the item is taken as it closes. A
     // dialog destroyed with its parent leaves the item cancelled.
     clockItem result;
@@ -173,6 +185,49 @@ void changeDialog::setValues(const QString &message, const QString &sqlDateIn,
     }
 }
 
+void changeDialog::setClockOutAfterwards(const QDateTime &latest)
+{
+    this->latest = latest;
+    cboIn->setEnabled(false);
+    cboOut->setEnabled(true);
+    QDate day;
+    QTime time;
+    sqlDateTime::parse(sqlDateOut, day, time);
+    QDate inDay;
+    sqlDateTime::parse(sqlDateIn, inDay, time);
+    // The same short date form as the labels.
+    dateOut->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    dateOut->setDateRange(inDay, qMax(inDay, latest.date()));
+    dateOut->setDate(day);
+    lblOut->setText(tr("Out:"));
+    dateOut->show();
+}
+
+bool changeDialog::clockOutWithinShift(const clockItem &item)
+{
+    switch (entryForm::placeOfClockOut(item, latest)) {
+    case entryForm::ClockOutPlace::Within:
+        return true;
+    case entryForm::ClockOutPlace::BeforeIn: {
+        QDate day;
+        QTime time;
+        sqlDateTime::parse(sqlDateIn, day, time);
+        const QLocale locale;
+        cmnFunc::simpleMsg(tr("The clock-out is before the clock-in!"),
+                           tr("You clocked in on %1 at %2. A shift that ended after midnight ends on the "
+                              "next day: choose that day as well as the time.")
+                               .arg(locale.toString(day, QLocale::ShortFormat), entryForm::timeFieldText(sqlDateIn)),
+                           tr("OK"), this);
+        return false;
+    }
+    case entryForm::ClockOutPlace::Later:
+        cmnFunc::simpleMsg(tr("The clock-out is later than now!"),
+                           tr("Choose the day and time you left, at the latest now."), tr("OK"), this);
+        return false;
+    }
+    return false;
+}
+
 void changeDialog::btnOK_Action()
 {
     entryForm::Fields fields;
@@ -182,6 +237,8 @@ void changeDialog::btnOK_Action()
     fields.outText = cboOut->currentText();
     fields.breakText = cboBreak->currentText();
     fields.comment = txtInput->toPlainText();
+    if (latest.isValid())
+        fields.outDay = dateOut->date();
     // A fixed clock-in field still shows the stored time of day, so reading it keeps it.
     fields.timesEditable = cboIn->isEnabled() || cboOut->isEnabled();
     for (int i = 0; i < chlProjects->topLevelItemCount(); ++i) {
@@ -191,8 +248,9 @@ void changeDialog::btnOK_Action()
     }
     if (!entryForm::breakInRange(fields.breakText)) {
         cmnFunc::simpleMsg(tr("Break out of range!"),
-                           tr("The break should be a number of minutes between -2147483648 and "
-                              "2147483647."),
+                           tr("The break should be a whole number of minutes from 0 to %1 (%2 hours).")
+                               .arg(entryForm::mostBreakMinutes)
+                               .arg(entryForm::mostBreakMinutes / 60),
                            tr("OK"), this);
         return;
     }
@@ -202,6 +260,8 @@ void changeDialog::btnOK_Action()
                            tr("OK"), this);
         return;
     }
+    if (latest.isValid() && !clockOutWithinShift(*item))
+        return;
     currentClock = *item;
     accept();
 }

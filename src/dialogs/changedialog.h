@@ -3,12 +3,14 @@
 #include "clockitem.h"
 #include "entryform.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QPointer>
 #include <QVector>
 
 class DbConnection;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,10 +27,11 @@ public:
     static clockItem Create(DbConnection &db, const QString &message, const QString &sqlDateIn,
                             const QString &sqlDateOut, int pause, const QString &comment,
                             const QString &projects, bool timesEditable, QWidget *parent);
-    // As Create with the times editable, for closing a forgotten entry: only the clock-out
-    // time of day can be changed, the clock-in stays as given.
+    // For closing a forgotten entry: only the clock-out can be changed, its day as well as its
+    // time, and it must lie between the clock-in and `latest`.
     static clockItem CreateForClockOut(DbConnection &db, const QString &message, const QString &sqlDateIn,
-                                       const QString &sqlDateOut, int pause, QWidget *parent);
+                                       const QString &sqlDateOut, int pause, const QDateTime &latest,
+                                       QWidget *parent);
     // The open editor, if any.
     static changeDialog *instance();
 
@@ -38,6 +41,8 @@ public:
     void setValues(const QString &message, const QString &sqlDateIn, const QString &sqlDateOut,
                    int pause, const QString &comment,
                    const QVector<entryForm::ProjectChoice> &projects, bool timesEditable);
+    // Turns the editor into the one for a clock-out set afterwards, as CreateForClockOut shows it.
+    void setClockOutAfterwards(const QDateTime &latest);
     // The item set by OK or Cancel; cancelled until OK succeeds.
     const clockItem &item() const { return currentClock; }
 
@@ -46,6 +51,7 @@ public:
     QComboBox *cboIn;
     QLabel *lblOut;
     QComboBox *cboOut;
+    QDateEdit *dateOut; // the clock-out's day, shown only for a clock-out set afterwards
     QLabel *lblProjects;
     QPlainTextEdit *txtInput;
     QTreeWidget *chlProjects;
@@ -63,10 +69,13 @@ public slots:
 private:
     static clockItem open(DbConnection &db, const QString &message, const QString &sqlDateIn,
                           const QString &sqlDateOut, int pause, const QString &comment,
-                          const QString &projects, bool timesEditable, bool clockInFixed, QWidget *parent);
+                          const QString &projects, bool timesEditable, const QDateTime &latest, QWidget *parent);
+    // Refuses, with a message, a clock-out set afterwards outside its shift.
+    bool clockOutWithinShift(const clockItem &item);
 
     QString sqlDateIn;
     QString sqlDateOut;
+    QDateTime latest; // valid only for a clock-out set afterwards
     clockItem currentClock;
 
     static QPointer<changeDialog> s_instance;

@@ -23,12 +23,14 @@ std::optional<TimeOfDay> parseTimeOfDay(const QString &text)
     return TimeOfDay{int(hour), int(minute)};
 }
 
-std::optional<QString> formMoment(const QString &sqlDateTime, TimeOfDay time)
+std::optional<QString> formMoment(const QString &sqlDateTime, TimeOfDay time, QDate day)
 {
     QDate date;
     QTime stored;
     if (!sqlDateTime::parse(sqlDateTime, date, stored))
         return std::nullopt;
+    if (day.isValid())
+        date = day;
     const QTime changed(time.hour, time.minute, stored.second());
     if (!changed.isValid())
         return std::nullopt;
@@ -58,7 +60,8 @@ int wholeNumber(const QString &text)
 
 bool breakInRange(const QString &text)
 {
-    return inRange::whole<int>(numbers::numberValue(text.trimmed())).has_value();
+    const auto minutes = inRange::whole<int>(numbers::numberValue(text.trimmed()));
+    return minutes && *minutes >= 0 && *minutes <= mostBreakMinutes;
 }
 
 QString projectsList(const QStringList &ids)
@@ -97,7 +100,7 @@ std::optional<clockItem> accept(const Fields &fields)
         if (!in || !out)
             return std::nullopt;
         const auto momentIn = formMoment(fields.sqlDateIn, *in);
-        const auto momentOut = formMoment(fields.sqlDateOut, *out);
+        const auto momentOut = formMoment(fields.sqlDateOut, *out, fields.outDay);
         if (!momentIn || !momentOut)
             return std::nullopt;
         item.sqlDateIn = *momentIn;
@@ -113,6 +116,26 @@ std::optional<clockItem> accept(const Fields &fields)
     item.pause = wholeNumber(fields.breakText.trimmed());
     item.projects = projectsList(fields.checkedIds);
     return item;
+}
+
+ClockOutPlace placeOfClockOut(const clockItem &item, const QDateTime &latest)
+{
+    QDate inDate, outDate;
+    QTime inTime, outTime;
+    if (!sqlDateTime::parse(item.sqlDateIn, inDate, inTime)
+        || !sqlDateTime::parse(item.sqlDateOut, outDate, outTime))
+        return ClockOutPlace::Within;
+    // Wall-clock moments, as stored, to the minute: the seconds kept from the clock-in are not
+    // part of what was set.
+    const auto minute = [](QDate date, QTime time) {
+        return date.toJulianDay() * 1440 + time.hour() * 60 + time.minute();
+    };
+    const qint64 out = minute(outDate, outTime);
+    if (out < minute(inDate, inTime))
+        return ClockOutPlace::BeforeIn;
+    if (latest.isValid() && out > minute(latest.date(), latest.time()))
+        return ClockOutPlace::Later;
+    return ClockOutPlace::Within;
 }
 
 } // namespace entryForm

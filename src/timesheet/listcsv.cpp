@@ -24,8 +24,12 @@ QList<QStringList> rows(const TimeEntriesModel &entries)
     result << header;
     for (int row = 0; row < entries.rowCount(); ++row) {
         const TimeEntry &e = entries.entry(row);
-        result << QStringList{isoMoment(e.inDate, e.inTime),
-                              e.isOpen() ? QString() : isoMoment(e.outDate, e.outTime),
+        // A moment that does not read is written as stored, as the list shows it.
+        const QString in = e.inTime.isValid() ? isoMoment(e.inDate, e.inTime) : entries.cell(row, TimeEntriesModel::In);
+        QString out;
+        if (!e.isOpen())
+            out = e.outTime.isValid() ? isoMoment(e.outDate, e.outTime) : entries.cell(row, TimeEntriesModel::Out);
+        result << QStringList{in, out,
                               entries.cell(row, TimeEntriesModel::Hours),
                               entries.cell(row, TimeEntriesModel::Break),
                               entries.cell(row, TimeEntriesModel::ProjectsAndComments)};

@@ -4,6 +4,7 @@
 #include "account/passwordchange.h"
 #include "admin/employeestore.h"
 #include "clock/entrystore.h"
+#include "clock/forgottenprompt.h"
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
@@ -48,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void clockOutIsRecorded();
+    void forgottenClockOutIsRecordedWhenMade();
     void editIsRecordedWithWho_data();
     void editIsRecordedWithWho();
     void unchangedEditRecordsNothing();
@@ -149,6 +151,25 @@ void tst_edithistory::clockOutIsRecorded()
              QList<QStringList>({{id, "1", "Anna Berg", "2014-12-30 16:00:05", "employee", "clockOut",
                                   "2014-12-30 08:00:05", "<NULL>", "<NULL>", "<NULL>", "<NULL>",
                                   "2014-12-30 08:00:05", "2014-12-30 16:00:05", "45", "it's done", "5;"}}));
+}
+
+void tst_edithistory::forgottenClockOutIsRecordedWhenMade()
+{
+    addEntries();
+    // Two days after the forgotten clock-out, the time left is set.
+    m_clock->set(QDateTime(QDate(2015, 1, 1), QTime(9, 15, 30)));
+    m_driver->expect([](QWidget *box) { QVERIFY(ModalDriver::press(box, "Set clock-out time")); });
+    m_driver->expect([](QWidget *w) {
+        auto *dialog = qobject_cast<changeDialog *>(w);
+        QVERIFY(dialog);
+        dialog->cboOut->setCurrentText("16:00");
+        dialog->btnOK->click();
+    });
+    QVERIFY(m_db->openOrCreate());
+    forgottenPrompt::offer(*m_db, 1, m_window.get());
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QCOMPARE(fixtures::rows(m_path, "SELECT entry_id, changed_at, action, new_clock_out FROM EntryHistory"),
+             QList<QStringList>({{"19", "2015-01-01 09:15:30", "clockOut", "2014-12-30 16:00:00"}}));
 }
 
 void tst_edithistory::editIsRecordedWithWho_data()

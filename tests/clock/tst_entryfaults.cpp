@@ -7,6 +7,7 @@
 #include "data/inrange.h"
 #include "data/sqldatetime.h"
 #include "dialogs/changedialog.h"
+#include "timesheet/listcsv.h"
 
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
@@ -47,6 +48,8 @@ private slots:
     void largeEntryIdsClockOut();
     void unreadableClockInStillClocksOut_data();
     void unreadableClockInStillClocksOut();
+    void unreadableMomentsShowAsStored_data();
+    void unreadableMomentsShowAsStored();
     void minuteFormReads();
     void momentsReadAsQtReadsThem();
     void typedBreakTooLargeIsRefused();
@@ -162,6 +165,45 @@ void tst_entryfaults::unreadableClockInStillClocksOut()
     QVERIFY(m_window->toolClockIn->isEnabled());
 }
 
+void tst_entryfaults::unreadableMomentsShowAsStored_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("inCell");
+    QTest::addColumn<QString>("outCell");
+    QTest::addColumn<QString>("inCsv");
+    QTest::addColumn<QString>("outCsv");
+    QTest::newRow("no such month out") << "2014-12-30 08:00:00" << "2014-13-45 16:00:00" << "30.12.14 - 08:00"
+                                       << "2014-13-45 16:00:00" << "2014-12-30T08:00:00" << "2014-13-45 16:00:00";
+    QTest::newRow("no such hour in") << "2014-12-30 24:00:00" << "2014-12-31 08:00:00" << "2014-12-30 24:00:00"
+                                     << "31.12.14 - 08:00" << "2014-12-30 24:00:00" << "2014-12-31T08:00:00";
+    QTest::newRow("words") << "morning" << "evening" << "morning" << "evening" << "morning" << "evening";
+}
+
+void tst_entryfaults::unreadableMomentsShowAsStored()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QFETCH(QString, inCell);
+    QFETCH(QString, outCell);
+    QFETCH(QString, inCsv);
+    QFETCH(QString, outCsv);
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break) VALUES (1, ?, ?, 30)",
+                   {in, out});
+    reopen();
+    const TimeEntriesModel *list = m_window->entries();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->cell(0, TimeEntriesModel::In), inCell);
+    QCOMPARE(list->cell(0, TimeEntriesModel::Out), outCell);
+    QCOMPARE(list->data(list->index(0, TimeEntriesModel::Out)).toString(), outCell);
+    // Still finished: no time counted, the break still taken.
+    QCOMPARE(list->cell(0, TimeEntriesModel::Hours), QString("-0.5"));
+    QVERIFY(m_window->toolClockIn->isEnabled());
+    const QList<QStringList> csv = listCsv::rows(*list);
+    QCOMPARE(csv.size(), 2);
+    QCOMPARE(csv.at(1).mid(0, 2), QStringList({inCsv, outCsv}));
+}
+
 void tst_entryfaults::minuteFormReads()
 {
     QDate date;
@@ -217,26 +259,27 @@ void tst_entryfaults::typedBreakTooLargeIsRefused()
     m_driver->expect([](QWidget *w) {
         auto *dialog = editor(w);
         QVERIFY(dialog);
-        dialog->cboBreak->setCurrentText("3000000000");
+        dialog->cboBreak->setCurrentText("1441");
         // Queued: the message it brings must come up in the driver's own turn.
         QMetaObject::invokeMethod(dialog->btnOK, &QAbstractButton::click, Qt::QueuedConnection);
     });
     m_driver->expect([](QWidget *w) {
         const QString text = ModalDriver::textOf(w);
-        QVERIFY2(text.contains("Break out of range!"), qPrintable(text));
+        QCOMPARE(text, QString("Break out of range!\nThe break should be a whole number of minutes from 0 to "
+                               "1440 (24 hours)."));
         QVERIFY(ModalDriver::press(w, "OK"));
     });
     // Back in the editor, still open, with the break as typed.
     m_driver->expect([](QWidget *w) {
         auto *dialog = editor(w);
         QVERIFY(dialog);
-        QCOMPARE(dialog->cboBreak->currentText(), QString("3000000000"));
-        dialog->cboBreak->setCurrentText("2147483647");
+        QCOMPARE(dialog->cboBreak->currentText(), QString("1441"));
+        dialog->cboBreak->setCurrentText("1440");
         dialog->btnOK->click();
     });
     m_window->toolClockOut->trigger();
     QUORVEL_VERIFY_DRIVER(*m_driver);
-    QCOMPARE(fixtures::scalar(m_path, "SELECT break FROM TimeTracking"), QString("2147483647"));
+    QCOMPARE(fixtures::scalar(m_path, "SELECT break FROM TimeTracking"), QString("1440"));
 }
 
 void tst_entryfaults::storedHugeBreakStaysInRange_data()

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QPointer>
 #include <QLabel>
@@ -42,6 +43,9 @@ private slots:
     void leavingItOpenChangesNothing_data();
     void leavingItOpenChangesNothing();
     void closedElsewhereMeanwhileIsKept();
+    void nightShiftEndsOnTheDayChosen();
+    void clockOutOutsideTheShiftIsRefused_data();
+    void clockOutOutsideTheShiftIsRefused();
 
 private:
     // Logs Anna in at `secondsOpen` after her clock-in; the handlers answer what comes up.
@@ -147,11 +151,12 @@ void tst_forgottenclockout::settingTheTimeClosesTheEntry()
         auto *dialog = qobject_cast<changeDialog *>(editor);
         QVERIFY(dialog);
         QCOMPARE(dialog->lblMessage->text(), QString("Set the time you clocked out:"));
-        // Only the clock-out can change, on the day of the clock-in.
+        // Only the clock-out can change, starting on the day of the clock-in.
         QVERIFY(!dialog->cboIn->isEnabled());
         QVERIFY(dialog->cboOut->isEnabled());
         QCOMPARE(dialog->cboIn->currentText(), QString("08:00"));
-        QCOMPARE(dialog->lblOut->text(), "Out: " + QLocale().toString(clockedIn.date(), QLocale::ShortFormat));
+        QCOMPARE(dialog->lblOut->text(), QString("Out:"));
+        QCOMPARE(dialog->findChild<QDateEdit *>("dateOut")->date(), clockedIn.date());
         QCOMPARE(dialog->cboBreak->currentText(), QString("30"));
         dialog->cboOut->setCurrentText("17:30");
         dialog->cboBreak->setCurrentText("45");
@@ -206,6 +211,76 @@ void tst_forgottenclockout::closedElsewhereMeanwhileIsKept()
     driver.expectMessage("This entry was already clocked out.", "OK");
     QVERIFY(logIn(15 * 3600, driver));
     QCOMPARE(entryRow(), QString("2026-03-01 08:00:12|2026-03-01 16:00:00|0"));
+}
+
+void tst_forgottenclockout::nightShiftEndsOnTheDayChosen()
+{
+    fixtures::exec(m_folder->dataFile(), "UPDATE TimeTracking SET clock_in='2026-03-01 22:00:12'");
+    ModalDriver driver;
+    driver.expect([](QWidget *box) { QVERIFY(ModalDriver::press(box, "Set clock-out time")); });
+    driver.expect([](QWidget *editor) {
+        auto *dialog = qobject_cast<changeDialog *>(editor);
+        QVERIFY(dialog);
+        auto *day = dialog->findChild<QDateEdit *>("dateOut");
+        QVERIFY(day);
+        QVERIFY(day->isVisible() && day->isEnabled());
+        // Offered from the clock-in day up to today.
+        QCOMPARE(day->date(), QDate(2026, 3, 1));
+        QCOMPARE(day->minimumDate(), QDate(2026, 3, 1));
+        QCOMPARE(day->maximumDate(), QDate(2026, 3, 3));
+        day->setDate(QDate(2026, 3, 2));
+        dialog->cboOut->setCurrentText("06:00");
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
+    frmTimestamp *window = logIn(2 * 24 * 3600, driver);
+    QVERIFY(window);
+    QCOMPARE(entryRow(), QString("2026-03-01 22:00:12|2026-03-02 06:00:12|30"));
+    QCOMPARE(window->entries()->cell(0, TimeEntriesModel::Hours), QString("7.5"));
+}
+
+void tst_forgottenclockout::clockOutOutsideTheShiftIsRefused_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("before the clock-in, same day")
+        << QDate(2026, 3, 1) << "07:59" << "The clock-out is before the clock-in!";
+    QTest::newRow("later than now") << QDate(2026, 3, 2) << "23:30" << "The clock-out is later than now!";
+}
+
+void tst_forgottenclockout::clockOutOutsideTheShiftIsRefused()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, time);
+    QFETCH(QString, message);
+    ModalDriver driver;
+    driver.expect([](QWidget *box) { QVERIFY(ModalDriver::press(box, "Set clock-out time")); });
+    driver.expect([day, time](QWidget *editor) {
+        auto *dialog = qobject_cast<changeDialog *>(editor);
+        QVERIFY(dialog);
+        auto *dateOut = dialog->findChild<QDateEdit *>("dateOut");
+        QVERIFY(dateOut);
+        dateOut->setDate(day);
+        dialog->cboOut->setCurrentText(time);
+        // Queued: the message it brings comes up in the driver's own turn.
+        QMetaObject::invokeMethod(dialog->btnOK, &QAbstractButton::click, Qt::QueuedConnection);
+    });
+    driver.expect([message](QWidget *box) {
+        QVERIFY2(ModalDriver::textOf(box).startsWith(message + "\n"), qPrintable(ModalDriver::textOf(box)));
+        QVERIFY(ModalDriver::press(box, "OK"));
+    });
+    // Back in the editor with the values as they were; the entry is still open.
+    driver.expect([this, day, time](QWidget *editor) {
+        auto *dialog = qobject_cast<changeDialog *>(editor);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QDateEdit *>("dateOut")->date(), day);
+        QCOMPARE(dialog->cboOut->currentText(), time);
+        QCOMPARE(entryRow(), openRow);
+        QVERIFY(ModalDriver::press(dialog, "Cancel"));
+    });
+    // 2026-03-02 16:00:12.
+    QVERIFY(logIn(32 * 3600, driver));
+    QCOMPARE(entryRow(), openRow);
 }
 
 QTEST_MAIN(tst_forgottenclockout)

@@ -65,6 +65,8 @@ private slots:
     void logOutLeavesTheStartWindowToTheNext();
     void cutNamesShowWholeAsTooltip();
     void returnOpensTheSelectedEntry();
+    void returnInTheEditorKeepsWhatItShows_data();
+    void returnInTheEditorKeepsWhatItShows();
     void cutNameLineShowsWholeAsTooltip();
 
 private:
@@ -242,6 +244,64 @@ void tst_keyboard::returnOpensTheSelectedEntry()
     QTest::keyClick(list, Qt::Key_Enter);
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(driver.seen().size(), 2);
+}
+
+void tst_keyboard::returnInTheEditorKeepsWhatItShows_data()
+{
+    QTest::addColumn<bool>("clockOut"); // else an edit of the finished entry
+    QTest::addColumn<QString>("field");
+    QTest::newRow("clock-out, break") << true << "cboBreak";
+    QTest::newRow("edit, out") << false << "cboOut";
+    QTest::newRow("edit, break") << false << "cboBreak";
+}
+
+void tst_keyboard::returnInTheEditorKeepsWhatItShows()
+{
+    QFETCH(bool, clockOut);
+    QFETCH(QString, field);
+    frmTimestamp window(m_app->quorvelDB);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QString shownOut;
+    ModalDriver driver;
+    driver.expect([&](QWidget *dialog) {
+        auto *editor = qobject_cast<changeDialog *>(dialog);
+        QVERIFY2(editor, qPrintable(ModalDriver::textOf(dialog)));
+        QApplication::setActiveWindow(editor);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        shownOut = editor->cboOut->currentText();
+        QWidget *target = editor->findChild<QWidget *>(field);
+        const auto inTarget = [target] {
+            return QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget());
+        };
+        for (int i = 0; i < 8 && !inTarget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(inTarget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+    });
+    if (clockOut) {
+        window.toolClockOut->trigger();
+    } else {
+        window.lstTimeTracking->setFocus();
+        window.lstTimeTracking->selectRow(0);
+        QTest::keyClick(window.lstTimeTracking, Qt::Key_Return);
+    }
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    const QString path = m_folder->dataFile();
+    const QString id = clockOut ? "2" : "1";
+    const QStringList stored = fixtures::rows(path, "SELECT clock_out, break FROM TimeTracking WHERE id=" + id).value(0);
+    QCOMPARE(stored.value(1), QString("30"));
+    // A clock-out is written at the moment of confirming; an edit keeps the time shown.
+    if (clockOut)
+        QVERIFY(stored.value(0).startsWith("20"));
+    else
+        QCOMPARE(stored.value(0), "2014-12-29 " + shownOut + ":00");
 }
 
 void tst_keyboard::cutNameLineShowsWholeAsTooltip()

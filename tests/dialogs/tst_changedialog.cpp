@@ -8,8 +8,11 @@
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +69,8 @@ private slots:
     void cleanup();
     void parseTimeOfDay_data();
     void parseTimeOfDay();
+    void breakInRange_data();
+    void breakInRange();
     void accept_data();
     void accept();
     void projectsInIdOrderCheckedFromTheList();
@@ -81,6 +86,10 @@ private slots:
     void createClosedOtherwiseIsCancel_data();
     void createClosedOtherwiseIsCancel();
     void onlyOneEditorAtATime();
+    void returnAcceptsFromEveryField_data();
+    void clockOutAfterwardsShowsItsDay_data();
+    void clockOutAfterwardsShowsItsDay();
+    void returnAcceptsFromEveryField();
 
 private:
     std::unique_ptr<TempDataFolder> m_folder;
@@ -146,6 +155,27 @@ void tst_changedialog::parseTimeOfDay()
     }
 }
 
+void tst_changedialog::breakInRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("none") << "0" << true;
+    QTest::newRow("a day") << "1440" << true;
+    QTest::newRow("a day and a fraction") << "1440.9" << true;
+    QTest::newRow("words read as 0") << "abc" << true;
+    QTest::newRow("blanks around") << " 45 " << true;
+    QTest::newRow("a minute over a day") << "1441" << false;
+    QTest::newRow("negative") << "-5" << false;
+    QTest::newRow("beyond whole numbers") << "3000000000" << false;
+}
+
+void tst_changedialog::breakInRange()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(entryForm::breakInRange(text), accepted);
+}
+
 void tst_changedialog::accept_data()
 {
     QTest::addColumn<QString>("sqlIn");
@@ -200,7 +230,7 @@ void tst_changedialog::accept()
     QFETCH(bool, valid);
 
     const QString comment = "it's done; \"really\" — ✓";
-    const auto result = entryForm::accept({sqlIn, sqlOut, inText, outText, breakText, comment, ids});
+    const auto result = entryForm::accept({sqlIn, sqlOut, inText, outText, breakText, comment, ids, true, QDate()});
     QCOMPARE(result.has_value(), valid);
     if (!valid)
         return;
@@ -474,6 +504,117 @@ void tst_changedialog::onlyOneEditorAtATime()
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(item.isCanceled, false);
     QCOMPARE(item.givenInput, QString("first"));
+    QTRY_VERIFY(!changeDialog::instance());
+}
+
+void tst_changedialog::clockOutAfterwardsShowsItsDay_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("dayText");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "30.12.14";
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/30/14";
+}
+
+void tst_changedialog::clockOutAfterwardsShowsItsDay()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, dayText);
+    QLocale::setDefault(locale);
+    changeDialog dialog;
+    dialog.setValues("Set the time you clocked out:", "2014-12-30 22:00:12", "2014-12-30 22:00:12", 30, "", {},
+                     true);
+    QVERIFY(dialog.dateOut->isHidden());
+    dialog.setClockOutAfterwards(QDateTime(QDate(2015, 1, 2), QTime(9, 0)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.dateOut->isVisible());
+    QCOMPARE(dialog.lblOut->text(), QString("Out:"));
+    QCOMPARE(dialog.dateOut->date(), QDate(2014, 12, 30));
+    QCOMPARE(dialog.dateOut->minimumDate(), QDate(2014, 12, 30));
+    QCOMPARE(dialog.dateOut->maximumDate(), QDate(2015, 1, 2));
+    QVERIFY(!dialog.cboIn->isEnabled());
+    // The day reads whole, clear of the label before it and the time after it.
+    const auto *edit = dialog.dateOut->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), dayText);
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(dayText) <= edit->width(),
+             qPrintable(QString("%1 > %2").arg(edit->fontMetrics().horizontalAdvance(dayText)).arg(edit->width())));
+    QVERIFY(dialog.lblOut->x() + dialog.lblOut->fontMetrics().horizontalAdvance(dialog.lblOut->text())
+            < dialog.dateOut->x());
+    QVERIFY(dialog.dateOut->geometry().right() < dialog.cboOut->x());
+
+    dialog.dateOut->setDate(QDate(2014, 12, 31));
+    dialog.cboOut->setCurrentText("06:00");
+    dialog.btnOK->click();
+    QCOMPARE(dialog.item().isCanceled, false);
+    QCOMPARE(dialog.item().sqlDateOut, QString("2014-12-31 06:00:12"));
+}
+
+void tst_changedialog::returnAcceptsFromEveryField_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // empty: the field keeps what it shows
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("pause");
+    // Shown times that are not in the lists, and a break that is.
+    const QString shownOut = "2014-12-30 16:47:33";
+    QTest::newRow("clock-out, break") << "clock-out" << "cboBreak" << "" << shownOut << 30;
+    QTest::newRow("clock-out, break typed") << "clock-out" << "cboBreak" << "3" << shownOut << 3;
+    QTest::newRow("clock-out, projects") << "clock-out" << "chlProjects" << "" << shownOut << 30;
+    QTest::newRow("edit, in") << "edit" << "cboIn" << "" << shownOut << 30;
+    QTest::newRow("edit, out") << "edit" << "cboOut" << "" << shownOut << 30;
+    QTest::newRow("edit, out typed") << "edit" << "cboOut" << "17:05" << "2014-12-30 17:05:33" << 30;
+    QTest::newRow("edit, break") << "edit" << "cboBreak" << "" << shownOut << 30;
+    QTest::newRow("edit, break typed") << "edit" << "cboBreak" << "1" << shownOut << 1;
+    QTest::newRow("set afterwards, day") << "afterwards" << "dateOut" << "" << shownOut << 30;
+    QTest::newRow("set afterwards, out") << "afterwards" << "cboOut" << "" << shownOut << 30;
+    QTest::newRow("set afterwards, break") << "afterwards" << "cboBreak" << "" << shownOut << 30;
+}
+
+void tst_changedialog::returnAcceptsFromEveryField()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, out);
+    QFETCH(int, pause);
+    ModalDriver driver;
+    driver.expect([field, typed](QWidget *w) {
+        auto *dialog = qobject_cast<changeDialog *>(w);
+        QVERIFY(dialog);
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *target = dialog->findChild<QWidget *>(field);
+        QVERIFY(target);
+        // Tabbed into, as a person does.
+        for (int i = 0; i < 8 && !target->isAncestorOf(QApplication::focusWidget())
+                        && QApplication::focusWidget() != target;
+             ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()));
+        if (!typed.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    });
+    const QString in = "2014-12-30 08:10:12";
+    const bool afterwards = mode == "afterwards";
+    const clockItem item = afterwards
+        ? changeDialog::CreateForClockOut(*m_db, "Set the time you clocked out:", in, "2014-12-30 16:47:33", 30,
+                                          QDateTime(QDate(2015, 1, 2), QTime(9, 0)), nullptr)
+        : changeDialog::Create(*m_db, "Settings for this item:", in, "2014-12-30 16:47:33", 30, "Meeting", "5;",
+                               mode == "edit", nullptr);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    QCOMPARE(item.isCanceled, false);
+    QCOMPARE(item.sqlDateIn, in);
+    QCOMPARE(item.sqlDateOut, out);
+    QCOMPARE(item.pause, pause);
+    QCOMPARE(item.givenInput, QString(afterwards ? "" : "Meeting"));
+    QCOMPARE(item.projects, QString(afterwards ? "" : "5;"));
     QTRY_VERIFY(!changeDialog::instance());
 }
 
