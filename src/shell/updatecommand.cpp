@@ -34,10 +34,10 @@ struct RunningGuard {
 };
 
 // Waiting for the answer, in a local event loop: the windows keep painting.
-QString askService(const UpdateClient &client, const updateService::Settings &settings)
+QByteArray askService(const UpdateClient &client, const updateService::Settings &settings)
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const QString body = client.call(settings, QStringLiteral("checkForUpdate"), updateService::requestFields(versionText()));
+    const QByteArray body = client.call(settings, QStringLiteral("checkForUpdate"), updateService::requestFields(versionText()));
     QApplication::restoreOverrideCursor();
     return body;
 }
@@ -125,7 +125,7 @@ void checkForUpdate(QWidget *parent, bool quiet)
         return;
 
     QPointer<QWidget> owner(parent);
-    const QString body = askService(*client, settings);
+    const QByteArray body = askService(*client, settings);
     // The window may have closed while the check waited; then nobody is left to tell.
     if (parent && !owner)
         return;

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -56,6 +57,8 @@ private slots:
     void answers();
     void offers_data();
     void offers();
+    void encodings_data();
+    void encodings();
     void requestCarriesThreeFieldsAndCredential();
     void noCredentialNoHeader();
     void plusAndBlanksAreEncoded();
@@ -208,6 +211,39 @@ void tst_updatecheck::offers()
     check();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(m_opened, opened);
+}
+
+void tst_updatecheck::encodings_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    const auto document = [](const QString &declaration, QStringConverter::Encoding encoding, bool bom) -> QByteArray {
+        QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        const QString text = declaration
+            + QStringLiteral("<update><description>Caf\u00e9 \u00e0 la carte</description><name>Quorvel \u00dcber</name>"
+                             "<version>2.0</version><downUrl>https://www.quorvel.example/download</downUrl></update>");
+        return encoder.encode(text);
+    };
+    QTest::newRow("UTF-8") << document("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", QStringConverter::Utf8, false);
+    QTest::newRow("ISO-8859-1 declared")
+        << document("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", QStringConverter::Latin1, false);
+    QTest::newRow("UTF-16 with BOM")
+        << document("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", QStringConverter::Utf16LE, true);
+}
+
+// The answer is read in the encoding it declares, not taken for UTF-8.
+void tst_updatecheck::encodings()
+{
+    QFETCH(QByteArray, body);
+    m_server->answer(body);
+
+    ModalDriver driver;
+    driver.expect([](QWidget *dialog) {
+        QCOMPARE(ModalDriver::textOf(dialog), offerText(QStringLiteral("Quorvel \u00dcber"), QStringLiteral("Caf\u00e9 \u00e0 la carte")));
+        QVERIFY(ModalDriver::press(dialog, "Cancel"));
+    });
+    check();
+    QUORVEL_VERIFY_DRIVER(driver);
 }
 
 void tst_updatecheck::requestCarriesThreeFieldsAndCredential()
