@@ -1,6 +1,7 @@
 #include "updatecommand.h"
 
 #include "updateclient.h"
+#include "updateoffer.h"
 #include "updateservice.h"
 #include "urlopener.h"
 
@@ -80,7 +81,7 @@ bool addressUsable(const UpdateClient &client, const QUrl &address, bool quiet, 
 
 void offerUpdate(const updateService::Answer &answer, const QUrl &download)
 {
-    QMessageBox box;
+    UpdateOfferBox box;
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(tr("Update available for ") + answer.name);
@@ -93,6 +94,7 @@ void offerUpdate(const updateService::Answer &answer, const QUrl &download)
     box.setTextFormat(Qt::PlainText);
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setTextFormat(Qt::PlainText);
+    box.scrollExplanation();
     QPushButton *downloadButton = box.addButton(tr("Download..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(downloadButton);

@@ -22,6 +22,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +60,7 @@ private slots:
     void answers();
     void offers_data();
     void offers();
+    void longNewsScrollsWithinTheScreen();
     void encodings_data();
     void encodings();
     void requestCarriesThreeFieldsAndCredential();
@@ -211,6 +215,45 @@ void tst_updatecheck::offers()
     check();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(m_opened, opened);
+}
+
+// A long "what's new" scrolls inside a box that stays on the screen, buttons and all.
+void tst_updatecheck::longNewsScrollsWithinTheScreen()
+{
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << "Change " + QString::number(i) + " of this version.";
+    const QString news = lines.join(u'\n');
+    m_server->answer(answer(news.toUtf8()));
+
+    ModalDriver driver;
+    driver.expect([&](QWidget *dialog) {
+        QCOMPARE(ModalDriver::textOf(dialog), offerText("Quorvel", news));
+        QTRY_VERIFY(dialog->windowHandle() && dialog->windowHandle()->isExposed());
+        const QRect screen = dialog->screen()->availableGeometry();
+        QVERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(QString("%1 px tall on a %2 px screen (%3, %4)").arg(dialog->frameGeometry().height()).arg(screen.height()).arg(dialog->frameGeometry().x()).arg(dialog->frameGeometry().y())));
+        for (const QString caption : {"Download...", "Cancel"}) {
+            QPushButton *button = nullptr;
+            for (QPushButton *candidate : dialog->findChildren<QPushButton *>())
+                if (candidate->text() == caption)
+                    button = candidate;
+            QVERIFY(button && button->isVisible());
+            QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        }
+        // The whole text is there, to be scrolled through.
+        auto *area = dialog->findChild<QScrollArea *>();
+        QVERIFY(area);
+        auto *label = qobject_cast<QLabel *>(area->widget());
+        QVERIFY(label);
+        QVERIFY(label->text().contains("Change 300 of this version."));
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    check();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(m_opened, QList<QUrl>{QUrl("https://www.quorvel.example/download")});
 }
 
 void tst_updatecheck::encodings_data()
