@@ -203,8 +203,10 @@ void tst_frmsettings::layoutFollowsTheDesign_data()
     QTest::newRow("gbGeneral") << "gbGeneral" << QRect(20, 20, 502, 119);
     QTest::newRow("lblRounding") << "lblRounding" << QRect(40, 45, 173, 56);
     QTest::newRow("pmRounding") << "pmRounding" << QRect(96, 77, 117, 20);
-    QTest::newRow("lblBreakTime") << "lblBreakTime" << QRect(241, 45, 270, 25);
+    // The break label ends before the pop-up, and "minutes." follows it to the label's designed end.
+    QTest::newRow("lblBreakTime") << "lblBreakTime" << QRect(241, 45, 135, 25);
     QTest::newRow("pmDefaultBreak") << "pmDefaultBreak" << QRect(380, 47, 71, 20);
+    QTest::newRow("lblBreakMinutes") << "lblBreakMinutes" << QRect(455, 45, 56, 25);
     QTest::newRow("chkAllowEdit") << "chkAllowEdit" << QRect(241, 82, 261, 37);
     QTest::newRow("btnChangeAdmin") << "btnChangeAdmin" << QRect(40, 108, 173, 20);
     QTest::newRow("gbProjects") << "gbProjects" << QRect(20, 151, 502, 214);
