@@ -77,7 +77,12 @@ void frmSettings::waitUntilOnScreen()
     connect(handle, &QObject::destroyed, &loop, &QEventLoop::quit);
     // A display that never shows the window must not keep the gate shut.
     QTimer::singleShot(exposeWaitMs, &loop, &QEventLoop::quit);
+    // Nothing of the window may be used before the gate has admitted someone.
+    const QPointer<frmSettings> self(this);
+    setEnabled(false);
     loop.exec();
+    if (self)
+        setEnabled(true);
 }
 
 frmSettings::frmSettings(DbConnection &db) : QMainWindow(nullptr), m_db(db)
