@@ -26,18 +26,19 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString body = fuzz::utf8(data, size);
+    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString shown = QString::fromUtf8(body);
     const auto answer = updateService::readAnswer(body);
     if (body.isEmpty())
-        FUZZ_CHECK(!answer, body);
+        FUZZ_CHECK(!answer, shown);
     if (answer) {
         // Every field is text of the body's elements, so none can be longer than the body.
         for (const QString *field : {&answer->description, &answer->name, &answer->version, &answer->downUrl})
-            FUZZ_CHECK(field->size() <= body.size() || body.contains(u'&'), body);
+            FUZZ_CHECK(field->size() <= body.size() || body.contains('&'), shown);
         checkDownloadAddress(answer->downUrl);
         FUZZ_CHECK(answer->noUpdate() == (answer->description.compare(QLatin1String("noupd"), Qt::CaseInsensitive) == 0),
-                   body);
+                   shown);
     }
-    checkDownloadAddress(body);
+    checkDownloadAddress(shown);
     return 0;
 }

@@ -22,9 +22,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QWindow>
 
 QPointer<frmSettings> frmSettings::s_instance;
 
@@ -35,9 +38,51 @@ void frmSettings::showSettings(DbConnection &db)
         s_instance->activateWindow();
         return;
     }
-    s_instance = new frmSettings(db);
-    s_instance->show();
-    s_instance->openGate();
+    const QPointer<frmSettings> window = new frmSettings(db);
+    s_instance = window;
+    window->show();
+    window->waitUntilOnScreen();
+    if (window)
+        window->openGate();
+}
+
+namespace {
+
+// Ends a wait once the window it watches is on the screen.
+class ExposeWait : public QObject {
+public:
+    ExposeWait(QWindow *window, QEventLoop &loop) : m_loop(loop) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+} // namespace
+
+void frmSettings::waitUntilOnScreen()
+{
+    QWindow *handle = windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    QEventLoop loop;
+    const ExposeWait wait(handle, loop);
+    connect(handle, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // A display that never shows the window must not keep the gate shut.
+    QTimer::singleShot(exposeWaitMs, &loop, &QEventLoop::quit);
+    // Nothing of the window may be used before the gate has admitted someone.
+    const QPointer<frmSettings> self(this);
+    setEnabled(false);
+    loop.exec();
+    if (self)
+        setEnabled(true);
 }
 
 frmSettings::frmSettings(DbConnection &db) : QMainWindow(nullptr), m_db(db)

@@ -38,6 +38,10 @@ protected:
 
 private:
     explicit frmSettings(DbConnection &db);
+    // The gate is a sheet of this window. Opened before the display has put the window on
+    // the screen, a sheet may never be drawn there, so the gate waits for the window first.
+    void waitUntilOnScreen();
+    static constexpr int exposeWaitMs = 3000;
     // The password gate and the rest of the opening; closes the window when refused.
     void openGate();
     void refuse(const QString &message, const QString &explanation);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using generalSettings::Key;
 
 SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(db)
@@ -31,9 +33,10 @@ SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent),
                             "lblRounding");
     lblRounding->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pmRounding = ui::named(new QComboBox(this), "pmRounding");
-    lblBreakTime = ui::named(new QLabel(tr("Default break lenght:                    minutes."), this),
-                             "lblBreakTime");
+    lblBreakTime = ui::named(new QLabel(tr("Default break lenght:"), this), "lblBreakTime");
     lblBreakTime->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblBreakMinutes = ui::named(new QLabel(tr("minutes."), this), "lblBreakMinutes");
+    lblBreakMinutes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pmDefaultBreak = ui::named(new QComboBox(this), "pmDefaultBreak");
     for (const int minutes : generalSettings::breakMinutes())
         pmDefaultBreak->addItem(QString::number(minutes), minutes);
@@ -45,15 +48,21 @@ SettingsPage::SettingsPage(DbConnection &db, QWidget *parent) : QWidget(parent),
 
     layout->add(lblRounding, {40, 45, 173, 56});
     layout->add(pmRounding, {96, 77, 117, 20});
-    layout->add(lblBreakTime, {241, 45, 270, 25});
-    layout->add(pmDefaultBreak, {380, 47, 71, 20});
+    // The label, the pop-up and "minutes." side by side, none over another: the pop-up keeps
+    // its designed place unless the label's words need more room, and "minutes." follows it.
+    constexpr int gap = 4;
+    const QRect breakLabel(241, 45, 270, 25);
+    QRect breakPopup(380, 47, 71, 20);
+    breakPopup.moveLeft(std::max(breakPopup.left(), breakLabel.left() + lblBreakTime->sizeHint().width() + gap));
+    breakPopup.setWidth(std::max(breakPopup.width(), pmDefaultBreak->sizeHint().width()));
+    const int minutesLeft = breakPopup.right() + 1 + gap;
+    layout->add(lblBreakTime, {breakLabel.topLeft(), QSize(breakPopup.left() - gap - breakLabel.left(), breakLabel.height())});
+    layout->add(pmDefaultBreak, breakPopup);
+    layout->add(lblBreakMinutes, {minutesLeft, breakLabel.top(),
+                                  std::max(breakLabel.right() + 1 - minutesLeft, lblBreakMinutes->sizeHint().width()),
+                                  breakLabel.height()});
     layout->add(chkAllowEdit, {241, 82, 261, 37});
     layout->add(btnChangeAdmin, {40, 108, 173, 20});
-    // The label's blanks leave room for the pop-up under them; lying on top, the label keeps
-    // its last word readable in fonts whose blanks are narrower than designed, and lets
-    // clicks through to the pop-up.
-    lblBreakTime->raise();
-    lblBreakTime->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     projects = new ProjectsGroup(m_db, this);
     layout->add(projects, {20, 151, 502, 214});

@@ -36,6 +36,7 @@ public:
     QComboBox *pmRounding;
     QLabel *lblBreakTime;
     QComboBox *pmDefaultBreak;
+    QLabel *lblBreakMinutes;
     QCheckBox *chkAllowEdit;
     QPushButton *btnChangeAdmin;
     ProjectsGroup *projects;

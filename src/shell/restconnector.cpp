@@ -22,7 +22,7 @@ QByteArray restConnector::formBody(const QMap<QString, QString> &fields)
     return body;
 }
 
-QString restConnector::execCall(const QString &name, QMap<QString, QString> &fields)
+QByteArray restConnector::execCall(const QString &name, QMap<QString, QString> &fields)
 {
     fields.insert(QStringLiteral("func"), name);
 
@@ -61,6 +61,6 @@ QString restConnector::execCall(const QString &name, QMap<QString, QString> &fie
     reply->disconnect();
     reply->abort(); // the manager deletes it
     if (!answered || body.size() > maxBodySize)
-        return QString();
-    return QString::fromUtf8(body);
+        return QByteArray();
+    return body;
 }

@@ -17,9 +17,10 @@ public:
     explicit restConnector(const QUrl &urlLink, const QByteArray &credential = {},
                            int timeoutMs = defaultTimeoutMs);
 
-    // Adds `func` = name to the fields and posts them. The empty text when no answer arrived
-    // in time, the connection failed or the answer was too large; the HTTP status plays no part.
-    QString execCall(const QString &name, QMap<QString, QString> &fields);
+    // Adds `func` = name to the fields and posts them. The body as it came, undecoded: empty when
+    // no answer arrived in time, the connection failed or the answer was too large; the HTTP
+    // status plays no part.
+    QByteArray execCall(const QString &name, QMap<QString, QString> &fields);
 
     // The fields as an application/x-www-form-urlencoded body ("+" and blanks encoded).
     static QByteArray formBody(const QMap<QString, QString> &fields);

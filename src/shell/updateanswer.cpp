@@ -23,9 +23,11 @@ AddressState checkAddress(const QUrl &address)
     return scheme == QLatin1String("http") && local ? AddressState::Usable : AddressState::Insecure;
 }
 
-std::optional<Answer> readAnswer(const QString &body)
+std::optional<Answer> readAnswer(const QByteArray &body)
 {
     QDomDocument document;
+    // The parser gets the bytes, so the encoding the document declares (or its byte order mark)
+    // decides how they are read.
     if (body.isEmpty() || !document.setContent(body))
         return std::nullopt;
     Answer answer;

@@ -11,14 +11,14 @@ class UpdateClient {
 public:
     virtual ~UpdateClient() = default;
     virtual updateService::AddressState checkAddress(const QUrl &address) const = 0;
-    // Posts the named call with the fields; the answer's body, empty when none came (see
-    // restConnector::execCall).
-    virtual QString call(const updateService::Settings &settings, const QString &name,
+    // Posts the named call with the fields; the answer's body as bytes, empty when none came
+    // (see restConnector::execCall).
+    virtual QByteArray call(const updateService::Settings &settings, const QString &name,
                          QMap<QString, QString> fields) const = 0;
-    virtual std::optional<updateService::Answer> readAnswer(const QString &body) const = 0;
+    virtual std::optional<updateService::Answer> readAnswer(const QByteArray &body) const = 0;
 };
 
-#define UpdateClient_iid "org.quorvel.UpdateClient/1"
+#define UpdateClient_iid "org.quorvel.UpdateClient/2"
 Q_DECLARE_INTERFACE(UpdateClient, UpdateClient_iid)
 
 namespace updateClient {

@@ -14,13 +14,13 @@ public:
     {
         return updateService::checkAddress(address);
     }
-    QString call(const updateService::Settings &settings, const QString &name,
+    QByteArray call(const updateService::Settings &settings, const QString &name,
                  QMap<QString, QString> fields) const override
     {
         restConnector connector(settings.address, settings.credential, settings.timeoutMs);
         return connector.execCall(name, fields);
     }
-    std::optional<updateService::Answer> readAnswer(const QString &body) const override
+    std::optional<updateService::Answer> readAnswer(const QByteArray &body) const override
     {
         return updateService::readAnswer(body);
     }

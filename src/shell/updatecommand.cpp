@@ -1,6 +1,7 @@
 #include "updatecommand.h"
 
 #include "updateclient.h"
+#include "updateoffer.h"
 #include "updateservice.h"
 #include "urlopener.h"
 
@@ -34,10 +35,10 @@ struct RunningGuard {
 };
 
 // Waiting for the answer, in a local event loop: the windows keep painting.
-QString askService(const UpdateClient &client, const updateService::Settings &settings)
+QByteArray askService(const UpdateClient &client, const updateService::Settings &settings)
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const QString body = client.call(settings, QStringLiteral("checkForUpdate"), updateService::requestFields(versionText()));
+    const QByteArray body = client.call(settings, QStringLiteral("checkForUpdate"), updateService::requestFields(versionText()));
     QApplication::restoreOverrideCursor();
     return body;
 }
@@ -80,7 +81,7 @@ bool addressUsable(const UpdateClient &client, const QUrl &address, bool quiet, 
 
 void offerUpdate(const updateService::Answer &answer, const QUrl &download)
 {
-    QMessageBox box;
+    UpdateOfferBox box;
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setText(tr("Update available for ") + answer.name);
@@ -93,6 +94,7 @@ void offerUpdate(const updateService::Answer &answer, const QUrl &download)
     box.setTextFormat(Qt::PlainText);
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setTextFormat(Qt::PlainText);
+    box.scrollExplanation();
     QPushButton *downloadButton = box.addButton(tr("Download..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(downloadButton);
@@ -125,7 +127,7 @@ void checkForUpdate(QWidget *parent, bool quiet)
         return;
 
     QPointer<QWidget> owner(parent);
-    const QString body = askService(*client, settings);
+    const QByteArray body = askService(*client, settings);
     // The window may have closed while the check waited; then nobody is left to tell.
     if (parent && !owner)
         return;

@@ -40,9 +40,9 @@ struct Answer {
     // "noUpd" in any letter case: the installed version is current.
     bool noUpdate() const;
 };
-// The recognised children of the root element, decoded; nullopt when the body is not a
-// well-formed XML document.
-std::optional<Answer> readAnswer(const QString &body);
+// The recognised children of the root element, decoded in the body's own encoding; nullopt
+// when the body is not a well-formed XML document.
+std::optional<Answer> readAnswer(const QByteArray &body);
 
 // The download address when it is a web address (http or https); nullopt otherwise.
 std::optional<QUrl> downloadAddress(const QString &text);

@@ -16,11 +16,68 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTest>
+
+namespace {
+
+// Notes, for every dialog that opens over another window, whether that window was already on
+// the screen: a dialog opened over a window the display has not shown yet may stay unpainted.
+class DialogOpenings : public QObject {
+public:
+    DialogOpenings() { qApp->installEventFilter(this); }
+    ~DialogOpenings() override { qApp->removeEventFilter(this); }
+    QStringList overHiddenWindows;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isWindow() && dialog->parentWidget()) {
+            const QWindow *owner = dialog->parentWidget()->window()->windowHandle();
+            if (!owner || !owner->isExposed())
+                overHiddenWindows << ModalDriver::textOf(dialog);
+        }
+        return false;
+    }
+};
+
+// The dialog's pixels on the screen are its own drawing: mostly its background colour, not
+// the black of a window nothing was drawn into.
+void verifyDrawn(QWidget *dialog)
+{
+    QVERIFY(dialog->parentWidget() && qobject_cast<frmSettings *>(dialog->parentWidget()->window()));
+    QTRY_VERIFY(dialog->windowHandle() && dialog->windowHandle()->isExposed());
+    const QColor background = dialog->palette().color(QPalette::Window);
+    const auto share = [&] {
+        const QImage shown = dialog->screen()->grabWindow(dialog->winId()).toImage();
+        qsizetype same = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                same += shown.pixelColor(x, y).rgb() == background.rgb();
+        return shown.isNull() ? 0.0 : double(same) / (qsizetype(shown.width()) * shown.height());
+    };
+    QTRY_VERIFY2(share() > 0.5, qPrintable(ModalDriver::textOf(dialog) + ": " + QString::number(share())));
+}
+
+void answerDrawn(ModalDriver &driver, const QString &question, const QString &text)
+{
+    driver.expect([question, text](QWidget *prompt) {
+        verifyDrawn(prompt);
+        auto *label = prompt->findChild<QLabel *>(QStringLiteral("lblMessage"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), question);
+        prompt->findChild<QLineEdit *>(QStringLiteral("inputField"))->setText(text);
+        QVERIFY(ModalDriver::press(prompt, QStringLiteral("OK")));
+    });
+}
+
+} // namespace
 
 class tst_frmsettings : public QObject {
     Q_OBJECT
@@ -39,6 +96,7 @@ private slots:
     void closingRefreshesStartWindow_data();
     void closingRefreshesStartWindow();
     void closingAfterStartWindowIsGone();
+    void dialogsOverTheWindowAreDrawn();
 
 private:
     adminSession::Fixture m_f;
@@ -203,8 +261,10 @@ void tst_frmsettings::layoutFollowsTheDesign_data()
     QTest::newRow("gbGeneral") << "gbGeneral" << QRect(20, 20, 502, 119);
     QTest::newRow("lblRounding") << "lblRounding" << QRect(40, 45, 173, 56);
     QTest::newRow("pmRounding") << "pmRounding" << QRect(96, 77, 117, 20);
-    QTest::newRow("lblBreakTime") << "lblBreakTime" << QRect(241, 45, 270, 25);
+    // The break label ends before the pop-up, and "minutes." follows it to the label's designed end.
+    QTest::newRow("lblBreakTime") << "lblBreakTime" << QRect(241, 45, 135, 25);
     QTest::newRow("pmDefaultBreak") << "pmDefaultBreak" << QRect(380, 47, 71, 20);
+    QTest::newRow("lblBreakMinutes") << "lblBreakMinutes" << QRect(455, 45, 56, 25);
     QTest::newRow("chkAllowEdit") << "chkAllowEdit" << QRect(241, 82, 261, 37);
     QTest::newRow("btnChangeAdmin") << "btnChangeAdmin" << QRect(40, 108, 173, 20);
     QTest::newRow("gbProjects") << "gbProjects" << QRect(20, 151, 502, 214);
@@ -309,6 +369,43 @@ void tst_frmsettings::closingAfterStartWindowIsGone()
     m_f.start.reset();
     w->close();
     QTRY_VERIFY(!frmSettings::instance());
+}
+
+// The gate, the new password asked for at once, and a later change of the administrator
+// password: every dialog over the window is drawn.
+void tst_frmsettings::dialogsOverTheWindowAreDrawn()
+{
+    m_f.setStored("password", cmnFunc::GenerateHash(QString::fromUtf8(buildConfig::initialAdminPassword)));
+    m_f.startApp();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f.start.get()));
+    DialogOpenings openings;
+    ModalDriver driver;
+    answerDrawn(driver, "Please type the admin password.", QString::fromUtf8(buildConfig::initialAdminPassword));
+    answerDrawn(driver, adminSession::chooseNewQuestion, "Boss9");
+    answerDrawn(driver, "Retype your new password to confirm:", "Boss9");
+    driver.expect([](QWidget *message) {
+        verifyDrawn(message);
+        QVERIFY(ModalDriver::press(message, "OK"));
+    });
+    adminSession::choosePreferences(*m_f.start);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(m_f.stored("password"), cmnFunc::GenerateHash("Boss9"));
+
+    frmSettings *w = frmSettings::instance();
+    QVERIFY(w);
+    w->SettingsToolbarInstance->toolAdminAdmin->trigger();
+    answerDrawn(driver, "Type your old password:", "Boss9");
+    answerDrawn(driver, "Type your new password:", "Boss10");
+    answerDrawn(driver, "Retype your new password to confirm:", "Boss10");
+    driver.expect([](QWidget *message) {
+        verifyDrawn(message);
+        QVERIFY(ModalDriver::press(message, "OK"));
+    });
+    QTest::mouseClick(w->settingsPage->btnChangeAdmin, Qt::LeftButton);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(m_f.stored("password"), cmnFunc::GenerateHash("Boss10"));
+    QCOMPARE(driver.seen().size(), 8);
+    QCOMPARE(openings.overHiddenWindows, QStringList());
 }
 
 QTEST_MAIN(tst_frmsettings)

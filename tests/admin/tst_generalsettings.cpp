@@ -131,7 +131,7 @@ void tst_generalsettings::breakAndCheckBoxStore()
 {
     SettingsPage *page = m_f.openSettingsPage();
     QVERIFY(page);
-    // The label lies over the pop-up but lets clicks through to it.
+    // Nothing lies over the pop-up: a click reaches it.
     QCOMPARE(page->childAt(page->pmDefaultBreak->geometry().center()), page->pmDefaultBreak);
     page->pmDefaultBreak->setCurrentIndex(page->pmDefaultBreak->findText("45"));
     QCOMPARE(m_f.stored("defaultBreakTime"), QString("45"));

@@ -1,6 +1,10 @@
 // The quick-start guide: which document is opened, and how, and what is said when it cannot be.
+#include "admin/backupstab.h"
+#include "admin/officepage.h"
+#include "admin/settingstoolbar.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
+#include "shell/menubars.h"
 #include "shell/menurouter.h"
 #include "shell/quickstart.h"
 #include "shell/urlopener.h"
@@ -13,11 +17,43 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// The guide's words as a reader sees them: groups, control words and braces taken out.
+QString guideText()
+{
+    QFile file(images::resourceFolder() + "/How to use Quorvel.rtf");
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString rtf = QString::fromLatin1(file.readAll());
+    rtf.replace(QRegularExpression(R"(\\par\b ?)"), QStringLiteral("\n"));
+    rtf.remove(QRegularExpression(R"(\{\\fonttbl[^}]*(\{[^}]*\})*\})"));
+    rtf.remove(QRegularExpression(R"(\\[a-z]+-?\d* ?)"));
+    rtf.remove(u'{').remove(u'}');
+    return rtf.simplified();
+}
+
+// The captions of a menu's or tool bar's items, without their access keys.
+QStringList captions(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        if (!action->isSeparator() && !action->text().isEmpty())
+            texts << QString(action->text()).remove(u'&');
+    return texts;
+}
+
+} // namespace
 
 class tst_quickstart : public QObject {
     Q_OBJECT
@@ -28,6 +64,10 @@ private slots:
     void folderWithBlanks();
     void missingDocumentSaysSo();
     void nothingToOpenItSaysSo();
+    void guideIsWellFormedRtf();
+    void guideNamesEveryCommand();
+    void guideExplainsTopics_data();
+    void guideExplainsTopics();
 
 private:
     std::unique_ptr<TempDataFolder> m_folder;
@@ -107,6 +147,84 @@ void tst_quickstart::nothingToOpenItSaysSo()
     menuItem(m_main->menuBar(), "QuorvelQuickStart")->trigger();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(m_opened.size(), 1);
+}
+
+void tst_quickstart::guideIsWellFormedRtf()
+{
+    QFile file(images::resourceFolder() + "/How to use Quorvel.rtf");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
+    // One group holds the whole document; braces in the text are escaped.
+    int depth = 0;
+    qsizetype end = -1;
+    for (qsizetype i = 0; i < rtf.size() && end < 0; ++i) {
+        const char c = rtf.at(i);
+        QVERIFY2(c > 0, "7-bit text only; other characters are written as \\'xx");
+        if (c == '\\')
+            ++i;
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth == 0)
+            end = i;
+    }
+    QVERIFY(end > 0);
+    QVERIFY(rtf.mid(end + 1).trimmed().isEmpty());
+}
+
+// Every command of the menus, the toolbars and the pages of the administration window is
+// named in the guide as it is captioned.
+void tst_quickstart::guideNamesEveryCommand()
+{
+    const QString guide = guideText();
+    QVERIFY(!guide.isEmpty());
+    QStringList commands;
+    std::unique_ptr<QMenuBar> start(MainMenuBar());
+    std::unique_ptr<QMenuBar> registration(timestampMenuBar());
+    for (QMenuBar *bar : {start.get(), registration.get()}) {
+        for (const QMenu *menu : bar->findChildren<QMenu *>()) {
+            if (menu->objectName() != "EditMenu" && menu->objectName() != "WindowMenu")
+                commands << captions(menu->actions());
+        }
+    }
+    SettingsToolbar toolbar;
+    commands << captions(toolbar.actions());
+    OfficePage office(m_app->quorvelDB);
+    for (int i = 0; i < office.tabs->count(); ++i)
+        commands << office.tabs->tabText(i).remove(u'&');
+    for (const QPushButton *button : office.backups->findChildren<QPushButton *>())
+        commands << button->text().remove(u'&');
+    QVERIFY(commands.contains("Backups"));
+    QVERIFY(commands.contains("Export list as CSV..."));
+
+    QStringList missing;
+    for (const QString &command : std::as_const(commands))
+        if (!guide.contains(command, Qt::CaseInsensitive))
+            missing << command;
+    QCOMPARE(missing, QStringList());
+}
+
+void tst_quickstart::guideExplainsTopics_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("copy before a new period") << "before an employee starts a new period";
+    QTest::newRow("copy before a deletion") << "before the administrator deletes an employee";
+    QTest::newRow("copy before an upgrade") << "before an upgrade";
+    QTest::newRow("save as PDF") << "Save as PDF...";
+    QTest::newRow("shared server") << "PostgreSQL";
+    QTest::newRow("moving to the server") << "--copy-data";
+    QTest::newRow("idle window") << "Close an untouched time registration window after";
+    QTest::newRow("forgotten clock-out") << "Did you forget to clock out?";
+    QTest::newRow("lockout") << "Too many wrong passwords.";
+    QTest::newRow("edit history") << "the values before and after";
+    QTest::newRow("payroll totals") << "payroll-summary.csv";
+    QTest::newRow("initial admin password") << "right after you are let in";
+}
+
+void tst_quickstart::guideExplainsTopics()
+{
+    QFETCH(QString, phrase);
+    QVERIFY2(guideText().contains(phrase), qPrintable(phrase));
 }
 
 QTEST_MAIN(tst_quickstart)

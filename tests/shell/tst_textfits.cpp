@@ -1,5 +1,6 @@
 // Every window's texts fit their designed boxes at the design's font sizes, in the C, US
 // English and German locales.
+#include "admin/settingspage.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
@@ -94,6 +95,8 @@ private slots:
     void editorMessageStaysAtTheTop();
     void textPrompt_data();
     void textPrompt();
+    void defaultBreakRow_data();
+    void defaultBreakRow();
 
 private:
     void locales();
@@ -237,6 +240,36 @@ void tst_textfits::textPrompt()
     inputDialog::Create(QStringLiteral("Retype your new password to confirm:"), QString(), true, &parent);
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(cut, QStringList());
+}
+
+void tst_textfits::defaultBreakRow_data()
+{
+    locales();
+}
+
+// "Default break lenght:", the break pop-up and "minutes." stand side by side, none over
+// another, and the two labels' words fit.
+void tst_textfits::defaultBreakRow()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    SettingsPage page(m_app->quorvelDB);
+    showAndWait(&page);
+    QList<QWidget *> row;
+    for (const char *name : {"lblBreakTime", "pmDefaultBreak", "lblBreakMinutes"}) {
+        auto *widget = page.findChild<QWidget *>(name);
+        QVERIFY2(widget && widget->isVisible(), name);
+        row << widget;
+    }
+    for (int i = 0; i < row.size(); ++i)
+        for (int j = i + 1; j < row.size(); ++j)
+            QVERIFY2(!row[i]->geometry().intersects(row[j]->geometry()),
+                     qPrintable(row[i]->objectName() + " covers " + row[j]->objectName()));
+    QVERIFY(row[0]->x() < row[1]->x() && row[1]->x() < row[2]->x());
+    QCOMPARE(qobject_cast<QLabel *>(row[0])->text() + " " + qobject_cast<QLabel *>(row[2])->text(),
+             QString("Default break lenght: minutes."));
+    for (QWidget *label : {row[0], row[2]})
+        QVERIFY2(!ui::isCut(qobject_cast<QLabel *>(label)), qPrintable(label->objectName()));
 }
 
 QTEST_MAIN(tst_textfits)

@@ -22,6 +22,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -56,6 +60,9 @@ private slots:
     void answers();
     void offers_data();
     void offers();
+    void longNewsScrollsWithinTheScreen();
+    void encodings_data();
+    void encodings();
     void requestCarriesThreeFieldsAndCredential();
     void noCredentialNoHeader();
     void plusAndBlanksAreEncoded();
@@ -208,6 +215,78 @@ void tst_updatecheck::offers()
     check();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(m_opened, opened);
+}
+
+// A long "what's new" scrolls inside a box that stays on the screen, buttons and all.
+void tst_updatecheck::longNewsScrollsWithinTheScreen()
+{
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << "Change " + QString::number(i) + " of this version.";
+    const QString news = lines.join(u'\n');
+    m_server->answer(answer(news.toUtf8()));
+
+    ModalDriver driver;
+    driver.expect([&](QWidget *dialog) {
+        QCOMPARE(ModalDriver::textOf(dialog), offerText("Quorvel", news));
+        QTRY_VERIFY(dialog->windowHandle() && dialog->windowHandle()->isExposed());
+        const QRect screen = dialog->screen()->availableGeometry();
+        QVERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(QString("%1 px tall on a %2 px screen (%3, %4)").arg(dialog->frameGeometry().height()).arg(screen.height()).arg(dialog->frameGeometry().x()).arg(dialog->frameGeometry().y())));
+        for (const QString caption : {"Download...", "Cancel"}) {
+            QPushButton *button = nullptr;
+            for (QPushButton *candidate : dialog->findChildren<QPushButton *>())
+                if (candidate->text() == caption)
+                    button = candidate;
+            QVERIFY(button && button->isVisible());
+            QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        }
+        // The whole text is there, to be scrolled through.
+        auto *area = dialog->findChild<QScrollArea *>();
+        QVERIFY(area);
+        auto *label = qobject_cast<QLabel *>(area->widget());
+        QVERIFY(label);
+        QVERIFY(label->text().contains("Change 300 of this version."));
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    check();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(m_opened, QList<QUrl>{QUrl("https://www.quorvel.example/download")});
+}
+
+void tst_updatecheck::encodings_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    const auto document = [](const QString &declaration, QStringConverter::Encoding encoding, bool bom) -> QByteArray {
+        QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        const QString text = declaration
+            + QStringLiteral("<update><description>Caf\u00e9 \u00e0 la carte</description><name>Quorvel \u00dcber</name>"
+                             "<version>2.0</version><downUrl>https://www.quorvel.example/download</downUrl></update>");
+        return encoder.encode(text);
+    };
+    QTest::newRow("UTF-8") << document("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", QStringConverter::Utf8, false);
+    QTest::newRow("ISO-8859-1 declared")
+        << document("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", QStringConverter::Latin1, false);
+    QTest::newRow("UTF-16 with BOM")
+        << document("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", QStringConverter::Utf16LE, true);
+}
+
+// The answer is read in the encoding it declares, not taken for UTF-8.
+void tst_updatecheck::encodings()
+{
+    QFETCH(QByteArray, body);
+    m_server->answer(body);
+
+    ModalDriver driver;
+    driver.expect([](QWidget *dialog) {
+        QCOMPARE(ModalDriver::textOf(dialog), offerText(QStringLiteral("Quorvel \u00dcber"), QStringLiteral("Caf\u00e9 \u00e0 la carte")));
+        QVERIFY(ModalDriver::press(dialog, "Cancel"));
+    });
+    check();
+    QUORVEL_VERIFY_DRIVER(driver);
 }
 
 void tst_updatecheck::requestCarriesThreeFieldsAndCredential()
