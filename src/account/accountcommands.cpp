@@ -66,6 +66,6 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, qint64 userID
     if (!ui::backUpFirst(db, window))
         return false;
     if (const auto error = account::startNewPeriod(db, userID, who))
-        ui::messageBox(ui::dbErrorDetail(error->code));
+        ui::messageBox(ui::dbErrorDetail(*error));
     return true;
 }

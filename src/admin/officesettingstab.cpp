@@ -56,7 +56,7 @@ void OfficeSettingsTab::store(Key key)
         : std::optional<DbError>(m_db.error());
     if (!error)
         return;
-    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(error->code), tr("OK"), window());
+    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(*error), tr("OK"), window());
     // Back to what the file holds, without storing that again.
     const QSignalBlocker blocker(box);
     box->setValue(officeSettings::value(m_db, key));

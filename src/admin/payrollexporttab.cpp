@@ -76,7 +76,7 @@ void PayrollExportTab::btnExport_Action()
     }
     const payrollExport::Export data = payrollExport::read(m_db, from, to);
     if (data.error) {
-        ui::dbErrorMsg(data.error->code, this);
+        ui::dbErrorMsg(*data.error, this);
         return;
     }
     QPointer<PayrollExportTab> alive(this);

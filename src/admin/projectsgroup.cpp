@@ -150,9 +150,9 @@ void ProjectsGroup::reportFailure(const std::optional<DbError> &failure)
 {
     // The reload clears the error state, so the change's own error is kept and shown first.
     if (failure)
-        ui::dbErrorMsg(failure->code, window());
+        ui::dbErrorMsg(*failure, window());
     else if (m_db.error().isSet)
-        ui::dbErrorMsg(m_db.error().code, window());
+        ui::dbErrorMsg(m_db.error(), window());
 }
 
 bool ProjectsGroup::eventFilter(QObject *watched, QEvent *event)

@@ -128,7 +128,7 @@ void SettingsPage::chkAllowEdit_Action()
 
 void SettingsPage::storeFailed(Key key, const DbError &error)
 {
-    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(error.code), tr("OK"),
+    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(error), tr("OK"),
                        window());
     // Back to what the file holds, without storing that again.
     const std::optional<QString> stored = generalSettings::read(m_db, key);

@@ -260,7 +260,7 @@ void UsersPage::reportError(const DbError &writeError)
 {
     // A failed write is reported even when the refresh after it succeeds.
     if (writeError.isSet)
-        ui::dbErrorMsg(writeError.code, window());
+        ui::dbErrorMsg(writeError, window());
     else if (m_db.error().isSet)
-        ui::dbErrorMsg(m_db.error().code, window());
+        ui::dbErrorMsg(m_db.error(), window());
 }

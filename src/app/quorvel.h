@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -53,7 +54,10 @@ private:
     bool openServer(const StoreAddress &address);
     Step openServerOnce();
     bool askServerRetryOrQuit(const QString &problem);
-    bool createServerLayout();
+    // False when the layout could not be made, after saying why; others then names the tables
+    // of another application that keep a database from being taken over.
+    bool createServerLayout(QStringList *others);
+    void refuseForeignDatabase(const QString &reason);
     // False when the file could not be created.
     bool generateDB();
     Step updateDB();

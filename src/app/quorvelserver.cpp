@@ -31,16 +31,18 @@ Quorvel::Step Quorvel::openServerOnce()
     if (!unused)
         return Step::Busy;
     if (*unused) {
-        if (!createServerLayout())
+        QStringList others;
+        if (!createServerLayout(&others))
             return Step::Done;
+        if (!others.isEmpty()) {
+            refuseForeignDatabase(
+                tr("It holds tables of another application: %1.").arg(others.join(QLatin1String(", "))));
+            return Step::Done;
+        }
     } else {
         const dataFile::Inspection layout = dataFile::inspectLayout(quorvelDB);
         if (layout.verdict == dataFile::Inspection::Foreign) {
-            quorvelDB.refuse();
-            ui::messageBox(tr("The database \"%1\" does not hold Quorvel's tables and was left unchanged.\n\n"
-                              "The server reports: %2\n\nQuorvel starts without data. Point Quorvel at an "
-                              "empty database or at one of its own.")
-                               .arg(quorvelDB.server().display(), layout.error.message));
+            refuseForeignDatabase(tr("The server reports: %1").arg(layout.error.message));
             return Step::Done;
         }
         if (layout.verdict != dataFile::Inspection::Own)
@@ -49,7 +51,16 @@ Quorvel::Step Quorvel::openServerOnce()
     return updateDB();
 }
 
-bool Quorvel::createServerLayout()
+void Quorvel::refuseForeignDatabase(const QString &reason)
+{
+    quorvelDB.refuse();
+    ui::messageBox(tr("The database \"%1\" does not hold Quorvel's tables and was left unchanged.\n\n"
+                      "%2\n\nQuorvel starts without data. Point Quorvel at an "
+                      "empty database or at one of its own.")
+                       .arg(quorvelDB.server().display(), reason));
+}
+
+bool Quorvel::createServerLayout(QStringList *others)
 {
     const Statements &sql = quorvelDB.statements();
     bool created = false;
@@ -61,6 +72,14 @@ bool Quorvel::createServerLayout()
         const std::optional<bool> unused = dataFile::holdsNoOwnTable(quorvelDB);
         if (!unused || !*unused)
             return unused.has_value();
+        // Another application's database, as another program's file, is not taken over.
+        auto tables = quorvelDB.select(sql.storeTables);
+        if (!tables)
+            return false;
+        for (; !tables->eof(); tables->moveNext())
+            *others << tables->column(QStringLiteral("name"));
+        if (!others->isEmpty())
+            return false;
         for (const QString &statement : sql::initialLayout(sql)) {
             quorvelDB.execute(statement);
             if (quorvelDB.error().isSet)

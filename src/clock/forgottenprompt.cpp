@@ -44,7 +44,7 @@ void offer(DbConnection &db, qint64 employeeId, QWidget *parent)
         return;
     const entryStore::Written written = entryStore::clockOut(db, entry->id, item.sqlDateOut, item, history::Who::Employee);
     if (written.error.isSet) {
-        ui::dbErrorMsg(written.error.code, parent);
+        ui::dbErrorMsg(written.error, parent);
         return;
     }
     if (!written.done) {

@@ -219,7 +219,7 @@ void frmTimestamp::userClockIn()
         return;
     const entryStore::Written written = entryStore::clockIn(m_db, userID, getFullTime(true));
     if (written.error.isSet) {
-        ui::dbErrorMsg(written.error.code, this);
+        ui::dbErrorMsg(written.error, this);
         // Reading now would only wait for the same lock again; the list is still right.
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
             return;
@@ -242,7 +242,7 @@ void frmTimestamp::userClockOut()
     if (!entry) {
         // A file that refused the read is said; an entry that is gone has nothing to say.
         if (m_db.error().isSet)
-            ui::dbErrorMsg(m_db.error().code, this);
+            ui::dbErrorMsg(m_db.error(), this);
         return;
     }
     if (entry->finished) {
@@ -258,7 +258,7 @@ void frmTimestamp::userClockOut()
     // The moment of confirming, not the one the editor showed.
     const entryStore::Written written = entryStore::clockOut(m_db, newestID, getFullTime(true), item, changedBy());
     if (written.error.isSet) {
-        ui::dbErrorMsg(written.error.code, this);
+        ui::dbErrorMsg(written.error, this);
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
             return;
     }
@@ -290,7 +290,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
     }
     const auto entry = entryStore::entryForEdit(m_db, entryId);
     if (!entry && m_db.error().isSet) {
-        ui::dbErrorMsg(m_db.error().code, this);
+        ui::dbErrorMsg(m_db.error(), this);
         return;
     }
     if (!entry) {
@@ -307,7 +307,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
     initiateUser(userID);
     ClockNotifier::entriesChangedFor(userID);
     if (error.isSet)
-        ui::dbErrorMsg(error.code, this);
+        ui::dbErrorMsg(error, this);
 }
 
 void frmTimestamp::changePassword()

@@ -66,12 +66,24 @@ QString checkSource(DbConnection &db, const Store &from)
         return tr("%1 cannot be read: %2").arg(from.display(), storeError(db));
     }
     const QString version = cmnFunc::getDbVersion(db);
-    if (version != schema::currentRevision) {
-        return tr("%1 has the layout revision \"%2\"; only revision \"%3\" is copied. Open it with this "
-                  "version of Quorvel first, then copy it.")
-            .arg(from.display(), version, schema::currentRevision);
+    if (version == schema::currentRevision)
+        return {};
+    // Quorvel's first layout names no revision; revision 1 followed it. Both are brought up to
+    // date by this version; any other text was written by something else.
+    if (version.isEmpty()) {
+        return tr("%1 has Quorvel's first layout, which names no revision; only revision \"%2\" is copied. "
+                  "Open it with this version of Quorvel first, which brings it up to date, then copy it.")
+            .arg(from.display(), schema::currentRevision);
     }
-    return {};
+    if (version == QLatin1String("1")) {
+        return tr("%1 has the older layout revision \"1\"; only revision \"%2\" is copied. Open it with "
+                  "this version of Quorvel first, which brings it up to date, then copy it.")
+            .arg(from.display(), schema::currentRevision);
+    }
+    return tr("%1 has the layout revision \"%2\", which this version of Quorvel does not know: it was "
+              "written by a newer version of Quorvel or by another program. Only revision \"%3\" is copied; "
+              "copy it with the program that wrote it.")
+        .arg(from.display(), version, schema::currentRevision);
 }
 
 QString readSource(DbConnection &db, const Store &from, Snapshot *snapshot)

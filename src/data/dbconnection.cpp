@@ -1,9 +1,11 @@
 #include "dbconnection.h"
 
 #include "dbfault.h"
+#include "serverrows.h"
 #include "sqlstate.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -124,7 +126,15 @@ bool DbConnection::openServer(QSqlDatabase &db)
     db.setUserName(m_server.user);
     db.setDatabaseName(m_server.database);
     // No password is given: the client library finds it in the user's own places.
-    QStringList options{QStringLiteral("connect_timeout=5"), QStringLiteral("application_name=Quorvel")};
+    // Every wait is bounded: the connection itself, and a link that goes silent, which the
+    // keepalives and the time-out for unacknowledged data notice even between statements.
+    QStringList options{QStringLiteral("connect_timeout=%1").arg(connectTimeoutS),
+                        QStringLiteral("application_name=Quorvel"),
+                        QStringLiteral("keepalives=1"),
+                        QStringLiteral("keepalives_idle=10"),
+                        QStringLiteral("keepalives_interval=3"),
+                        QStringLiteral("keepalives_count=3"),
+                        QStringLiteral("tcp_user_timeout=%1").arg(answerLimitMs)};
     if (!m_server.isLoopback()) {
         // Beyond this computer the server must prove it is the one named.
         options << QStringLiteral("sslmode=verify-full");
@@ -138,13 +148,14 @@ bool DbConnection::openServer(QSqlDatabase &db)
     }
     m_error = {};
     // As with the data file's busy timeout: another terminal's lock is waited for briefly.
-    execute(statements().sessionSetup.arg(busyTimeoutMs));
+    execute(statements().sessionSetup.arg(busyTimeoutMs).arg(statementTimeoutMs));
     return !m_error.isSet;
 }
 
 bool DbConnection::run(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     m_error = {};
+    beginAnswerWait();
     bool ok;
     if (values.isEmpty()) {
         ok = query.exec(sql);
@@ -156,9 +167,30 @@ bool DbConnection::run(QSqlQuery &query, const QString &sql, const QVariantList 
             ok = query.exec();
         }
     }
+    m_unanswered = !endAnswerWait();
     if (!ok)
         noteError(query.lastError());
+    if (!ok && m_unanswered) {
+        m_error = {true, 14,
+                   QCoreApplication::translate("DbConnection", "The database server did not answer within %1 seconds.")
+                       .arg(answerLimitMs / 1000),
+                   true};
+    }
     return ok;
+}
+
+void DbConnection::beginAnswerWait()
+{
+    if (isServer())
+        m_answerLimit.arm(serverRows::socket(*this));
+}
+
+bool DbConnection::endAnswerWait()
+{
+    if (!m_answerLimit.disarm())
+        return true;
+    m_lost = true;
+    return false;
 }
 
 void DbConnection::execute(const QString &sql, const QVariantList &values)
@@ -173,8 +205,9 @@ void DbConnection::execute(const QString &sql, const QVariantList &values)
             return;
         }
         // Beginning a transaction changes nothing, so it is asked once more on a new connection.
-        // A write whose connection broke is reported instead: it may have been committed.
-        if (!m_lost || m_inTransaction || attempt > 0 || sql != statements().begin)
+        // A write whose connection broke is reported instead: it may have been committed. A
+        // server that did not answer is not kept waiting for twice.
+        if (!m_lost || m_unanswered || m_inTransaction || attempt > 0 || sql != statements().begin)
             return;
     }
 }
@@ -189,7 +222,7 @@ std::optional<DbResult> DbConnection::select(const QString &sql, const QVariantL
         if (run(query, sql, values))
             return DbResult(std::move(query));
         // A read is asked once more on a new connection when the old one broke.
-        if (!m_lost || m_inTransaction || attempt > 0)
+        if (!m_lost || m_unanswered || m_inTransaction || attempt > 0)
             return std::nullopt;
     }
 }
@@ -273,6 +306,7 @@ void DbConnection::noteError(const QSqlError &error)
     m_error.isSet = true;
     m_error.message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (isServer()) {
+        m_error.server = true;
         // The server's first line says what failed; its severity word and context add nothing.
         QString text = m_error.message.section(u'\n', 0, 0).trimmed();
         static const QRegularExpression severity(QStringLiteral("^(ERROR|FATAL|PANIC):\\s+"));

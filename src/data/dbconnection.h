@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "answerlimit.h"
 #include "statements.h"
 #include "storeaddress.h"
 
@@ -20,6 +21,7 @@ struct DbError {
     bool isSet = false;
     int code = 0;  // SQLite's primary result code (a server's SQLSTATE shown as one)
     QString message;
+    bool server = false; // message is a database server's reason, worth showing as it stands
 };
 
 // A forward-only result, positioned on its first row. Columns read as text; NULL and any
@@ -89,6 +91,17 @@ public:
 
     // How long a statement waits for another program's lock before failing.
     static constexpr int busyTimeoutMs = 2000;
+    // How long the server may take to answer: connecting, and one statement, which the server
+    // cancels itself; the connection is cut when even that answer does not come.
+    static constexpr int connectTimeoutS = 5;
+    static constexpr int statementTimeoutMs = 5000;
+    static constexpr int answerLimitMs = 7000;
+
+    // Bounds the wait for the server's answer to what is sent until endAnswerWait(), for those
+    // that speak to the open connection's client library directly. False when the limit ran
+    // out: the connection was then cut and the next statement connects anew.
+    void beginAnswerWait();
+    bool endAnswerWait();
 
 private:
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &values);
@@ -100,6 +113,10 @@ private:
     // The server's connection broke; the next statement connects again first.
     bool m_lost = false;
     bool m_inTransaction = false;
+    // The last statement's connection was cut for want of an answer.
+    bool m_unanswered = false;
+
+    AnswerLimit m_answerLimit{answerLimitMs};
 
     QString m_connectionName;
     QString m_path;

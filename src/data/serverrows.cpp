@@ -27,10 +27,11 @@ struct Client {
     decltype(&PQgetisnull) getisnull = nullptr;
     decltype(&PQgetlength) getlength = nullptr;
     decltype(&PQgetvalue) getvalue = nullptr;
+    decltype(&PQsocket) socket = nullptr;
 
     bool complete() const
     {
-        return exec && sendQuery && getResult && resultStatus && clear && ntuples && nfields && fname && ftype && getisnull
+        return socket && exec && sendQuery && getResult && resultStatus && clear && ntuples && nfields && fname && ftype && getisnull
             && getlength && getvalue;
     }
 };
@@ -61,6 +62,7 @@ const Client *client()
         take(library, "PQgetisnull", c.getisnull);
         take(library, "PQgetlength", c.getlength);
         take(library, "PQgetvalue", c.getvalue);
+        take(library, "PQsocket", c.socket);
         return c;
     }();
     return loaded.complete() ? &loaded : nullptr;
@@ -111,30 +113,41 @@ Handle rowsOf(const Client *pq, PGresult *result)
 
 } // namespace
 
+int socket(DbConnection &db)
+{
+    PGconn *connection = handleOf(db);
+    const Client *pq = connection ? client() : nullptr;
+    return pq ? pq->socket(connection) : -1;
+}
+
 Handle select(DbConnection &db, const QString &sql)
 {
     PGconn *connection = handleOf(db);
     const Client *pq = connection ? client() : nullptr;
     if (!pq)
         return nullptr;
-    return rowsOf(pq, pq->exec(connection, sql.toUtf8().constData()));
+    db.beginAnswerWait();
+    Handle rows = rowsOf(pq, pq->exec(connection, sql.toUtf8().constData()));
+    return db.endAnswerWait() ? std::move(rows) : nullptr;
 }
 
 std::vector<Handle> selectAll(DbConnection &db, const QStringList &sqls)
 {
     PGconn *connection = handleOf(db);
     const Client *pq = connection ? client() : nullptr;
-    if (!pq || sqls.isEmpty() || !pq->sendQuery(connection, sqls.join(QStringLiteral(";\n")).toUtf8().constData()))
+    if (!pq || sqls.isEmpty())
         return {};
+    db.beginAnswerWait();
+    const bool sent = pq->sendQuery(connection, sqls.join(QStringLiteral(";\n")).toUtf8().constData());
     // Every result is taken, so the connection is ready for the next query whatever came back.
     std::vector<Handle> all;
-    bool failed = false;
-    while (PGresult *result = pq->getResult(connection)) {
+    bool failed = !sent;
+    while (PGresult *result = sent ? pq->getResult(connection) : nullptr) {
         Handle rows = rowsOf(pq, result);
         failed = failed || !rows;
         all.push_back(std::move(rows));
     }
-    if (failed || all.size() != std::size_t(sqls.size()))
+    if (!db.endAnswerWait() || failed || all.size() != std::size_t(sqls.size()))
         return {};
     return all;
 }

@@ -29,6 +29,9 @@ Handle select(DbConnection &db, const QString &sql);
 // text.
 std::vector<Handle> selectAll(DbConnection &db, const QStringList &sqls);
 
+// The socket of the connection's server; -1 when it has none open.
+int socket(DbConnection &db);
+
 int columnIndex(const Rows &rows, const char *name);
 bool next(Rows &rows);
 bool isNull(const Rows &rows, int column);

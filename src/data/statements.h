@@ -31,7 +31,8 @@ struct Statements {
     // Refuse and allow writes on this connection, while the check is still to come.
     QString holdWrites;
     QString releaseWrites;
-    // Run on every new connection; %1: how long a lock is waited for, in milliseconds.
+    // Run on every new connection; %1: how long a lock is waited for, %2: how long one
+    // statement may run, both in milliseconds.
     QString sessionSetup;
 
     // Taken inside the transaction that makes or upgrades the layout, so terminals starting

@@ -51,7 +51,7 @@ Statements make()
     s.tableColumns = text("SELECT column_name AS name FROM information_schema.columns "
                           "WHERE table_schema = current_schema() AND table_name = '%1'");
 
-    s.sessionSetup = text("SET lock_timeout = %1");
+    s.sessionSetup = text("SET lock_timeout = %1; SET statement_timeout = %2");
     s.layoutLock = text("SELECT pg_advisory_xact_lock(71201)");
 
     s.begin = text("BEGIN");

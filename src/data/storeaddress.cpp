@@ -1,8 +1,12 @@
 #include "storeaddress.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -68,15 +72,40 @@ StoreAddress StoreAddress::parse(const QString &text)
     return address;
 }
 
+QString StoreAddress::configurationFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/quorvel/quorvel.conf");
+}
+
 StoreAddress StoreAddress::configured()
 {
-    QString text = qEnvironmentVariable("QUORVEL_DATABASE");
-    if (text.isEmpty()) {
-        const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvel"),
-                                 QStringLiteral("quorvel"));
-        text = settings.value(QStringLiteral("database/address")).toString();
-    }
-    if (text.trimmed().isEmpty())
+    const QString variable = qEnvironmentVariable("QUORVEL_DATABASE");
+    if (!variable.trimmed().isEmpty())
+        return parse(variable);
+    const QString path = configurationFile();
+    if (!QFileInfo::exists(path))
         return {};
-    return parse(text);
+    // A file that is there but cannot be used must not quietly give a terminal data of its own.
+    StoreAddress broken;
+    broken.server = true;
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        broken.error = tr("The configuration file \"%1\" cannot be read.").arg(shown);
+        return broken;
+    }
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    const QString text = settings.value(QStringLiteral("database/address")).toString();
+    if (settings.status() != QSettings::NoError || text.trimmed().isEmpty()) {
+        broken.error = tr("The configuration file \"%1\" names no database address. It needs the line "
+                          "address=postgresql://user@host:port/database under [database].")
+                           .arg(shown);
+        return broken;
+    }
+    StoreAddress address = parse(text);
+    if (!address.error.isEmpty())
+        address.error = tr("In the configuration file \"%1\": %2").arg(shown, address.error);
+    return address;
 }

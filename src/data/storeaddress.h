@@ -23,6 +23,9 @@ struct StoreAddress {
     // password is refused.
     static StoreAddress parse(const QString &address);
     // The address in the environment (QUORVEL_DATABASE) or, without it, in the user's
-    // configuration file; the data file when neither names one.
+    // configuration file; the data file when neither names one. A configuration file that
+    // cannot be read or names no address gives an address with its error.
     static StoreAddress configured();
+    // ~/.config/quorvel/quorvel.conf ($XDG_CONFIG_HOME), in INI form: [database] address=...
+    static QString configurationFile();
 };

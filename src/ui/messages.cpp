@@ -15,6 +15,18 @@ void simpleMsg(const QString &message, const QString &explanation, const QString
 } // namespace cmnFunc
 
 namespace ui {
+namespace {
+// A server's own reason (a trigger's refusal, say) says more than any code; the cause in words
+// follows it.
+QString dbErrorExplanation(const DbError &error)
+{
+    const QString cause = dbFault::cause(error.code);
+    const QString reason = error.server ? error.message.trimmed() : QString();
+    if (reason.isEmpty() || cause.isEmpty())
+        return reason + cause;
+    return reason + QStringLiteral("\n\n") + cause;
+}
+} // namespace
 
 QString dbErrorText(int code)
 {
@@ -23,9 +35,14 @@ QString dbErrorText(int code)
 
 void dbErrorMsg(int code, QWidget *parent)
 {
+    dbErrorMsg(DbError{true, code, {}}, parent);
+}
+
+void dbErrorMsg(const DbError &error, QWidget *parent)
+{
     // The number alone means nothing to most people; a known cause is said in words below it.
-    cmnFunc::simpleMsg(dbErrorText(code), dbFault::cause(code), QCoreApplication::translate("ui", "OK"),
-                       parent);
+    cmnFunc::simpleMsg(dbErrorText(error.code), dbErrorExplanation(error),
+                       QCoreApplication::translate("ui", "OK"), parent);
 }
 
 bool storeReady(DbConnection &db, QWidget *parent)
@@ -33,14 +50,20 @@ bool storeReady(DbConnection &db, QWidget *parent)
     if (db.openOrCreate())
         return true;
     if (db.isServer() && !db.isRefused() && db.error().isSet)
-        dbErrorMsg(db.error().code, parent);
+        dbErrorMsg(db.error(), parent);
     return false;
 }
 
 QString dbErrorDetail(int code)
 {
-    const QString cause = dbFault::cause(code);
-    return cause.isEmpty() ? dbErrorText(code) : dbErrorText(code) + QStringLiteral("\n\n") + cause;
+    return dbErrorDetail(DbError{true, code, {}});
+}
+
+QString dbErrorDetail(const DbError &error)
+{
+    const QString explanation = dbErrorExplanation(error);
+    return explanation.isEmpty() ? dbErrorText(error.code)
+                                 : dbErrorText(error.code) + QStringLiteral("\n\n") + explanation;
 }
 
 void messageBox(const QString &text)

@@ -323,7 +323,12 @@ void tst_userspage::deleteIsAllOrNothing()
 
     ModalDriver driver;
     driver.expectMessage("Delete?", "Yes");
-    driver.expectMessage("Database Error: 19", "OK");
+    driver.expect([](QWidget *box) {
+        // A server's own reason is shown under the code.
+        QCOMPARE(ModalDriver::textOf(box),
+                 testStore::postgres() ? QString("Database Error: 19\nentries are kept") : QString("Database Error: 19"));
+        QVERIFY(ModalDriver::press(box, "OK"));
+    });
     m_page->btnDelete->click();
     QUORVEL_VERIFY_DRIVER(driver);
 

@@ -9,6 +9,7 @@
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -537,7 +538,8 @@ void tst_clocking::databaseError()
         });
     }
     m_driver->expect([&](QWidget *w) {
-        QCOMPARE(ModalDriver::textOf(w), QString("Database Error: 19"));
+        QCOMPARE(ModalDriver::textOf(w),
+                 testStore::postgres() ? QString("Database Error: 19\nrefused") : QString("Database Error: 19"));
         if (operation == "edit") // reported over the rebuilt list
             QCOMPARE(row(0), rowBefore);
         QVERIFY(ModalDriver::press(w, "OK"));

@@ -1,6 +1,7 @@
 // A terminal whose server goes away: at start it offers Retry and Quit; while working it
 // connects once more by itself, reports a write that did not happen and stays usable; a
-// password it cannot read is no wrong password.
+// password it cannot read is no wrong password. A server that hangs keeps it waiting a few
+// seconds at most.
 #include "admin/frmsettings.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -38,6 +40,7 @@ private slots:
     void writeWhileServerIsDownIsReported();
     void loginWhileServerIsDown_data();
     void loginWhileServerIsDown();
+    void hungServerIsReportedWithinSeconds();
 
 private:
     // Each test has a server of its own, so stopping it disturbs no other test.
@@ -73,8 +76,10 @@ void tst_serverfaults::init()
 void tst_serverfaults::cleanup()
 {
     m_clock.reset();
-    if (m_server)
+    if (m_server) {
+        m_server->thaw();
         m_server->resume();
+    }
     m_folder.reset();
     m_server.reset();
 }
@@ -211,6 +216,41 @@ void tst_serverfaults::loginWhileServerIsDown()
     // Nothing was counted against anyone.
     QVERIFY(m_server->resume());
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM LoginFailures"), QString("0"));
+}
+
+void tst_serverfaults::hungServerIsReportedWithinSeconds()
+{
+    Terminal terminal(m_path);
+    frmTimestamp &window = *terminal.window;
+
+    // The server's processes stop with the window's connection open: nothing answers any more.
+    const int rescueMs = 120000;
+    QVERIFY(m_server->freeze(rescueMs));
+    {
+        ModalDriver driver;
+        driver.expect([](QWidget *box) {
+            const QString text = ModalDriver::textOf(box);
+            QVERIFY2(text.contains("Database Error: 14") && text.contains("did not answer"), qPrintable(text));
+            QVERIFY(ModalDriver::press(box, "OK"));
+        });
+        QElapsedTimer waited;
+        waited.start();
+        window.toolClockIn->trigger();
+        // Far below the rescue, and far above the few seconds the terminal waits on a busy
+        // machine: without a bound the wait lasts until the rescue.
+        QVERIFY2(waited.elapsed() < rescueMs / 2, qPrintable(QString::number(waited.elapsed())));
+        QUORVEL_VERIFY_DRIVER(driver);
+    }
+    QVERIFY(window.toolClockIn->isEnabled());
+    QCOMPARE(window.lstTimeTracking->model()->rowCount(), 0);
+
+    // Once the server answers again, the same command works.
+    QVERIFY(m_server->thaw());
+    ModalDriver driver;
+    window.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
+    QVERIFY(window.toolClockOut->isEnabled());
 }
 
 QTEST_MAIN(tst_serverfaults)

@@ -176,11 +176,15 @@ void tst_copydata::refusals_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("absent"); // a text the refusal must not hold
 
     QTest::newRow("target file with content") << "current" << "existing" << "already exists" << "";
-    QTest::newRow("older revision") << "rev1" << "new" << "Open it with this version of Quorvel first" << "";
-    QTest::newRow("newer revision") << "rev3" << "new" << "only revision \"2\" is copied" << "";
+    QTest::newRow("first layout") << "initial" << "new" << "has Quorvel's first layout, which names no revision"
+                                  << "\"\"";
+    QTest::newRow("older revision") << "rev1" << "new" << "the older layout revision \"1\"; only revision \"2\" is "
+                                    "copied. Open it with this version of Quorvel first" << "";
+    QTest::newRow("newer revision") << "rev3" << "new" << "revision \"3\", which this version of Quorvel does not "
+                                    "know: it was written by a newer version of Quorvel or by another program" << "";
     QTest::newRow("not a data file") << "notadb" << "new" << "does not hold Quorvel's data" << "";
     QTest::newRow("missing source") << "missing" << "new" << "does not exist" << "";
     QTest::newRow("same file") << "current" << "same" << "are the same" << "";
@@ -196,7 +200,7 @@ void tst_copydata::refusals()
     QFETCH(QString, source);
     QFETCH(QString, target);
     QFETCH(QString, expected);
-    QFETCH(QString, secret);
+    QFETCH(QString, absent);
     FILE_RUN_ONLY();
     TempDataFolder home;
     const QString folder = home.home() + "/office";
@@ -220,8 +224,8 @@ void tst_copydata::refusals()
     const copyData::Result result = copyData::copy(copyData::Store::parse(from), copyData::Store::parse(to));
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(expected), qPrintable(result.error));
-    if (!secret.isEmpty())
-        QVERIFY(!result.error.contains(secret));
+    if (!absent.isEmpty())
+        QVERIFY2(!result.error.contains(absent), qPrintable(result.error));
     QVERIFY(result.sums.isEmpty());
     QCOMPARE(leftovers(folder), filesBefore);
     QCOMPARE(fileDigest(from), sourceBefore);

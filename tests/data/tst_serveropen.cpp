@@ -6,6 +6,7 @@
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class tst_serveropen : public QObject {
@@ -15,6 +16,10 @@ private slots:
     void olderLayoutIsUpgraded();
     void otherTablesAreLeftAlone();
     void secondStartChangesNothing();
+    void anotherApplicationsDatabaseIsRefused_data();
+    void anotherApplicationsDatabaseIsRefused();
+    void configurationFileNamesTheServer();
+    void unusableConfigurationFileStopsTheStart();
 };
 
 void tst_serveropen::olderLayoutIsUpgraded_data()
@@ -87,6 +92,78 @@ void tst_serveropen::secondStartChangesNothing()
     QUORVEL_VERIFY_DRIVER(driver);
     QVERIFY(driver.seen().isEmpty());
     QCOMPARE(fixtures::rows(folder.dataFile(), "SELECT setting, value FROM Settings ORDER BY setting"), before);
+}
+
+void tst_serveropen::anotherApplicationsDatabaseIsRefused_data()
+{
+    QTest::addColumn<QString>("create");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a table") << "CREATE TABLE notes (id BIGINT, body TEXT)" << "notes";
+    QTest::newRow("a view") << "CREATE VIEW notes AS SELECT 1 AS id" << "notes";
+}
+
+void tst_serveropen::anotherApplicationsDatabaseIsRefused()
+{
+    QFETCH(QString, create);
+    QFETCH(QString, table);
+    TempDataFolder folder;
+    const QString path = folder.dataFile();
+    fixtures::exec(path, create);
+    const QString listing = "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()";
+    const auto before = fixtures::rows(path, listing);
+
+    ModalDriver driver;
+    driver.expect([&](QWidget *box) {
+        const QString text = ModalDriver::textOf(box);
+        QVERIFY2(text.contains("does not hold Quorvel's tables") && text.contains(table), qPrintable(text));
+        QVERIFY(ModalDriver::press(box, "OK"));
+    });
+    Quorvel app;
+    QVERIFY(app.open());
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(!app.quorvelDB.openOrCreate());
+    QCOMPARE(fixtures::rows(path, listing), before);
+}
+
+void tst_serveropen::configurationFileNamesTheServer()
+{
+    TempDataFolder folder;
+    // Only the file README names points this terminal at the server.
+    const QByteArray address = qgetenv("QUORVEL_DATABASE");
+    qunsetenv("QUORVEL_DATABASE");
+    QVERIFY(folder.writeConfiguration("[database]\naddress=" + address + "\n"));
+
+    ModalDriver driver;
+    driver.expectMessage("New Quorvel File created successfully!", "OK");
+    driver.expectMessage("Database updated to newest version.", "OK");
+    Quorvel app;
+    QVERIFY(app.open());
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(app.quorvelDB.isServer());
+    QVERIFY(!QFileInfo::exists(folder.dataFile()));
+
+    qputenv("QUORVEL_DATABASE", address);
+    QCOMPARE(fixtures::scalar(folder.dataFile(), "SELECT value FROM Settings WHERE setting='dbVersion'"), "2");
+}
+
+void tst_serveropen::unusableConfigurationFileStopsTheStart()
+{
+    TempDataFolder folder;
+    qunsetenv("QUORVEL_DATABASE");
+    QVERIFY(folder.writeConfiguration("[database]\nadress=postgresql://quorvel@server/quorvel\n"));
+
+    ModalDriver driver;
+    driver.expect([&](QWidget *box) {
+        const QString text = ModalDriver::textOf(box);
+        QVERIFY2(text.contains(folder.configurationFile()) && text.contains("names no database address"),
+                 qPrintable(text));
+        QVERIFY(ModalDriver::press(box, "OK"));
+    });
+    Quorvel app;
+    QVERIFY(!app.open());
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(!app.quorvelDB.openOrCreate());
+    QVERIFY(!QFileInfo::exists(folder.dataFile()));
 }
 
 QTEST_MAIN(tst_serveropen)

@@ -6,7 +6,6 @@
 #include "support/tempdatafolder.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 
 class tst_storeaddress : public QObject {
@@ -17,6 +16,8 @@ private slots:
     void refused_data();
     void refused();
     void environmentBeforeConfigurationFile();
+    void unusableConfigurationFile_data();
+    void unusableConfigurationFile();
     void sqliteCode_data();
     void sqliteCode();
 };
@@ -85,16 +86,42 @@ void tst_storeaddress::environmentBeforeConfigurationFile()
     TempDataFolder folder;
     QVERIFY(!StoreAddress::configured().server);
 
-    {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quorvel"),
-                           QStringLiteral("quorvel"));
-        QVERIFY(settings.fileName().startsWith(folder.home()));
-        settings.setValue(QStringLiteral("database/address"), QStringLiteral("postgresql://a@127.0.0.1/fromfile"));
-    }
-    QCOMPARE(StoreAddress::configured().database, QStringLiteral("fromfile"));
+    QVERIFY(folder.writeConfiguration("[database]\naddress=postgresql://a@127.0.0.1/fromfile\n"));
+    const StoreAddress fromFile = StoreAddress::configured();
+    QVERIFY2(fromFile.error.isEmpty(), qPrintable(fromFile.error));
+    QVERIFY(fromFile.server);
+    QCOMPARE(fromFile.database, QStringLiteral("fromfile"));
 
     qputenv("QUORVEL_DATABASE", "postgresql://a@127.0.0.1/fromenvironment");
     QCOMPARE(StoreAddress::configured().database, QStringLiteral("fromenvironment"));
+}
+
+void tst_storeaddress::unusableConfigurationFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("no address") << QByteArray("[database]\n") << "names no database address";
+    QTest::newRow("address elsewhere") << QByteArray("address=postgresql://a@127.0.0.1/office\n")
+                                       << "names no database address";
+    QTest::newRow("empty file") << QByteArray() << "names no database address";
+    QTest::newRow("not an address") << QByteArray("[database]\naddress=office\n") << "not of the form";
+    QTest::newRow("unreadable") << QByteArray("folder") << "cannot be read";
+}
+
+void tst_storeaddress::unusableConfigurationFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, mentions);
+    TempDataFolder folder;
+    const QString path = folder.configurationFile();
+    if (content == "folder")
+        QVERIFY(QDir().mkpath(path)); // root reads any file, but no folder
+    else
+        QVERIFY(folder.writeConfiguration(content));
+    const StoreAddress address = StoreAddress::configured();
+    QVERIFY(address.server);
+    QVERIFY2(address.error.contains(mentions), qPrintable(address.error));
+    QVERIFY2(address.error.contains(path), qPrintable(address.error));
 }
 
 void tst_storeaddress::sqliteCode_data()

@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,7 +264,7 @@ void tst_accountcommands::failedDeleteIsReported()
     // The window still rebuilds afterwards, from what the file holds.
     QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee), true);
     QUORVEL_VERIFY_DRIVER(driver);
-    QCOMPARE(driver.seen().last(), QString("Database Error: 19"));
+    QCOMPARE(driver.seen().last(), testStore::postgres() ? QString("Database Error: 19\n\nkept") : QString("Database Error: 19"));
     QCOMPARE(entryCount(m_bert), 2);
 }
 

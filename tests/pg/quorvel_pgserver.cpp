@@ -4,6 +4,9 @@
 //   quorvel_pgserver stop DIR    stops that server and removes DIR
 //   quorvel_pgserver halt DIR    stops it but keeps its data, as a server that went down
 //   quorvel_pgserver resume DIR  starts a halted one again on the same port
+//   quorvel_pgserver freeze DIR  stops every process of the running server (SIGSTOP), as a
+//                                server that hangs: connections stay open, nothing answers
+//   quorvel_pgserver thaw DIR    lets a frozen server run on (SIGCONT)
 // PostgreSQL refuses to run as root, so under root the cluster belongs to the user postgres.
 #include <QCoreApplication>
 #include <QDir>
@@ -16,10 +19,12 @@
 #include <QTextStream>
 
 #include <pwd.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -270,6 +275,78 @@ int resume(const QString &dir)
     return 0;
 }
 
+pid_t postmasterOf(const QString &dir)
+{
+    QFile pidFile(dir + QStringLiteral("/data/postmaster.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("no server is running in %1").arg(dir));
+    bool ok = false;
+    const pid_t pid = pidFile.readLine().trimmed().toInt(&ok);
+    if (!ok || pid <= 0)
+        fail(QStringLiteral("%1 names no process").arg(pidFile.fileName()));
+    return pid;
+}
+
+// The fields of /proc/PID/stat after the name, which may hold blanks: state, parent, ...
+QList<QByteArray> statusOf(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).split(' ');
+}
+
+QList<pid_t> childrenOf(pid_t parent)
+{
+    QList<pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const pid_t pid = entry.toInt(&ok);
+        if (ok && statusOf(pid).value(1).toInt() == parent)
+            children << pid;
+    }
+    return children;
+}
+
+void signalAll(const QList<pid_t> &pids, int signal)
+{
+    for (const pid_t pid : pids) {
+        if (::kill(pid, signal) != 0 && errno != ESRCH)
+            fail(QStringLiteral("cannot signal the server process %1").arg(pid));
+    }
+}
+
+int freeze(const QString &dir)
+{
+    needCluster(dir);
+    // The postmaster first, so it starts no new process meanwhile.
+    const pid_t postmaster = postmasterOf(dir);
+    signalAll({postmaster}, SIGSTOP);
+    const QList<pid_t> all = QList<pid_t>{postmaster} + childrenOf(postmaster);
+    signalAll(all, SIGSTOP);
+    // Done only once every one of them has stopped.
+    for (const pid_t pid : all) {
+        for (;;) {
+            const QByteArray state = statusOf(pid).value(0);
+            if (state.isEmpty() || state == "T" || state == "t" || state == "Z")
+                break;
+            ::usleep(1000);
+        }
+    }
+    return 0;
+}
+
+int thaw(const QString &dir)
+{
+    needCluster(dir);
+    const pid_t postmaster = postmasterOf(dir);
+    signalAll(childrenOf(postmaster), SIGCONT);
+    signalAll({postmaster}, SIGCONT);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -279,9 +356,10 @@ int main(int argc, char *argv[])
     const QMap<QString, int (*)(const QString &)> commands = {
         {QStringLiteral("start"), start}, {QStringLiteral("stop"), stop},
         {QStringLiteral("halt"), halt}, {QStringLiteral("resume"), resume},
+        {QStringLiteral("freeze"), freeze}, {QStringLiteral("thaw"), thaw},
     };
     if (args.size() != 3 || !commands.contains(args[1]))
-        fail(QStringLiteral("usage: quorvel_pgserver start|stop|halt|resume DIR"));
+        fail(QStringLiteral("usage: quorvel_pgserver start|stop|halt|resume|freeze|thaw DIR"));
     const QString dir = QDir::cleanPath(QDir(args[2]).absolutePath());
     return commands.value(args[1])(dir);
 }

@@ -4,6 +4,10 @@
 
 #include "app/quorvel.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 TempDataFolder::TempDataFolder()
 {
     set("XDG_DATA_HOME", m_dir.path());
@@ -50,4 +54,16 @@ QString TempDataFolder::dataFolder() const
 QString TempDataFolder::dataFile() const
 {
     return Quorvel::dataFilePath();
+}
+
+QString TempDataFolder::configurationFile() const
+{
+    return home() + QStringLiteral("/.config/quorvel/quorvel.conf");
+}
+
+bool TempDataFolder::writeConfiguration(const QByteArray &content) const
+{
+    QFile file(configurationFile());
+    return QDir().mkpath(QFileInfo(file).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size();
 }

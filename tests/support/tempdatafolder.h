@@ -20,6 +20,10 @@ public:
     // The folder and file the program uses under this home.
     QString dataFolder() const;
     QString dataFile() const;
+    // The user's configuration file as README names it, ~/.config/quorvel/quorvel.conf, and
+    // writing it with plain file calls; false when it could not be written.
+    QString configurationFile() const;
+    bool writeConfiguration(const QByteArray &content) const;
     // The test database on the server; empty in the run against the data file.
     QString database() const { return m_database; }
 

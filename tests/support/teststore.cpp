@@ -165,6 +165,7 @@ PrivateServer::PrivateServer()
 
 PrivateServer::~PrivateServer()
 {
+    thaw();
     qputenv("QUORVEL_TEST_PG_DIR", m_sharedDir);
     if (!command(QStringLiteral("stop")))
         qWarning("the private test server in %s did not stop", qPrintable(dir()));
@@ -178,6 +179,29 @@ bool PrivateServer::halt()
 bool PrivateServer::resume()
 {
     return command(QStringLiteral("resume"));
+}
+
+bool PrivateServer::freeze(int rescueMs)
+{
+    if (m_rescue || !command(QStringLiteral("freeze")))
+        return false;
+    m_rescue.reset(QThread::create([this, rescueMs] {
+        if (!m_thawed.tryAcquire(1, rescueMs) && !command(QStringLiteral("thaw")))
+            qWarning("the private test server in %s could not be thawed", qPrintable(dir()));
+    }));
+    m_rescue->start();
+    return true;
+}
+
+bool PrivateServer::thaw()
+{
+    if (!m_rescue)
+        return true;
+    m_thawed.release();
+    m_rescue->wait();
+    m_rescue.reset();
+    m_thawed.tryAcquire(); // taken back when the rescue came first
+    return command(QStringLiteral("thaw"));
 }
 
 bool PrivateServer::command(const QString &name)

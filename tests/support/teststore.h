@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QSemaphore>
 #include <QSqlDatabase>
+#include <QThread>
 #include <QSqlError>
 #include <QVariantList>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 // Which store a test run uses. CTest runs the tests registered for both stores once more with
 // QUORVEL_TEST_STORE=postgresql and QUORVEL_TEST_PG_DIR naming the folder of the server that
@@ -62,12 +65,20 @@ public:
     bool halt();
     // Starts it again on the same port; false when that failed.
     bool resume();
+    // Stops every process of the server as if it hung: connections stay open and nothing
+    // answers. Should thaw() not come within rescueMs, the server runs on by itself, so a
+    // program that would wait without end fails its test instead of hanging it.
+    bool freeze(int rescueMs);
+    // Lets a frozen server run on; true when it is not frozen (any more).
+    bool thaw();
 
 private:
     bool command(const QString &name);
 
     QTemporaryDir m_dir;
     QByteArray m_sharedDir;
+    QSemaphore m_thawed;
+    std::unique_ptr<QThread> m_rescue;
 };
 
 } // namespace testStore
