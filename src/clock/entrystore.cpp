@@ -2,6 +2,7 @@
 
 #include "data/appclock.h"
 #include "data/sqldatetime.h"
+#include "data/storechanges.h"
 #include "dialogs/entryform.h"
 
 namespace entryStore {
@@ -75,7 +76,7 @@ Written clockIn(DbConnection &db, qint64 userId, const QString &moment)
             return false;
         db.execute(sql.clockIn, {id, moment, id});
         done = db.rowsAffected() > 0;
-        return !db.error().isSet;
+        return !db.error().isSet && (!done || storeChanges::announce(db));
     });
     return {db.error(), done && !db.error().isSet};
 }
@@ -98,7 +99,7 @@ Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const 
             return false;
         // Closed meanwhile: the other terminal's clock-out is the one the history keeps.
         done = db.rowsAffected() > 0;
-        return done && change.finish(db);
+        return done && change.finish(db) && storeChanges::announce(db);
     });
     return {db.error(), done && !db.error().isSet};
 }
@@ -122,7 +123,7 @@ Written updateEntry(DbConnection &db, qint64 entryId, const StoredEntry &shown, 
             return false;
         // Changed elsewhere since the editor opened: saving would silently undo that change.
         done = db.rowsAffected() > 0;
-        return done && change.finish(db);
+        return done && change.finish(db) && storeChanges::announce(db);
     });
     return {db.error(), done && !db.error().isSet};
 }

@@ -113,6 +113,13 @@ struct Statements {
     QString historyPeople;
     QString historyGone;
 
+    // Telling other terminals that something changed: sent inside the change's transaction,
+    // so it reaches them with the commit; empty where the store has no such messages.
+    QString announceChange;
+    QString changeChannel;
+    // A number that changes whenever another connection commits; empty where there is none.
+    QString changeCounter;
+
     // Copying every table between stores (copydata.cpp); %1 is always a table of the
     // program's own list.
     QString storeTables;     // the name of every table, in a column called "name"

@@ -141,6 +141,9 @@ Statements make()
     s.historyGone = text("SELECT DISTINCT ON (emp_id) emp_id, emp_name FROM \"EntryHistory\" "
                          "WHERE emp_id NOT IN (SELECT id FROM \"Employees\") ORDER BY emp_id, id DESC");
 
+    s.announceChange = text("NOTIFY quorvel_changes");
+    s.changeChannel = text("quorvel_changes");
+
     s.storeTables = text("SELECT table_name AS name FROM information_schema.tables "
                          "WHERE table_schema = current_schema()");
     s.copyColumn = text("\"%1\"");

@@ -138,6 +138,8 @@ Statements make()
     s.historyGone = text("SELECT emp_id, emp_name, MAX(id) FROM 'EntryHistory' "
                          "WHERE emp_id NOT IN (SELECT id FROM 'Employees') GROUP BY emp_id");
 
+    s.changeCounter = text("PRAGMA data_version");
+
     s.storeTables = text("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite^_%' ESCAPE '^'");
     s.copyColumn = text("[%1]");
     s.copyRows = text("SELECT %2 FROM [%1]");
