@@ -3,6 +3,7 @@
 #include "data/appclock.h"
 #include "data/cmnfunc.h"
 #include "data/sqldatetime.h"
+#include "data/storechanges.h"
 #include "dialogs/inputanswer.h"
 
 namespace account {
@@ -77,7 +78,7 @@ std::optional<DbError> startNewPeriod(DbConnection &db, qint64 userID, history::
         if (!history::recordDeletions(db, *kept, userID, who, history::Action::NewPeriod, moment))
             return false;
         db.execute(db.statements().newPeriodDelete.arg(userID));
-        return !db.error().isSet;
+        return !db.error().isSet && storeChanges::announce(db);
     });
     if (db.error().isSet)
         return db.error();

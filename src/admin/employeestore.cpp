@@ -4,6 +4,7 @@
 #include "data/cmnfunc.h"
 #include "data/history.h"
 #include "data/sqldatetime.h"
+#include "data/storechanges.h"
 
 namespace employeeStore {
 namespace {
@@ -26,6 +27,16 @@ std::optional<QList<Employee>> employees(DbConnection &db, const QString &sql)
     for (; !result->eof(); result->moveNext())
         rows.append({result->column(id), result->column(fullname), result->column(ssn)});
     return rows;
+}
+
+// A single statement commits by itself, so the other terminals are told after it; the
+// outcome is the write's own.
+DbError announced(DbConnection &db)
+{
+    const DbError written = db.error();
+    if (!written.isSet)
+        storeChanges::announce(db);
+    return written;
 }
 
 } // namespace
@@ -54,13 +65,13 @@ DbError add(DbConnection &db, const QString &fullname, const QString &ssn)
                     {{QStringLiteral("fullname"), text(fullname)},
                      {QStringLiteral("password"), cmnFunc::GenerateHash(QString())},
                      {QStringLiteral("ssn"), text(ssn)}});
-    return db.error();
+    return announced(db);
 }
 
 DbError update(DbConnection &db, qint64 id, const QString &fullname, const QString &ssn)
 {
     db.execute(db.statements().employeeUpdate.arg(id), {text(fullname), text(ssn)});
-    return db.error();
+    return announced(db);
 }
 
 DbError remove(DbConnection &db, qint64 id)
@@ -78,7 +89,7 @@ DbError remove(DbConnection &db, qint64 id)
         if (db.error().isSet)
             return false;
         db.execute(db.statements().employeeEntriesDelete.arg(id));
-        return !db.error().isSet;
+        return !db.error().isSet && storeChanges::announce(db);
     });
     return db.error();
 }

@@ -2,6 +2,7 @@
 
 #include "data/appclock.h"
 #include "data/sqldatetime.h"
+#include "data/storechanges.h"
 #include "dialogs/entryform.h"
 
 namespace entryStore {
@@ -10,6 +11,16 @@ namespace {
 QString text(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
+}
+
+// Locks the entry first where the store locks rows, so the history notes the values the
+// change replaces and not ones another terminal is replacing at the same moment.
+bool lockEntry(DbConnection &db, qint64 entryId)
+{
+    const QString &lock = db.statements().lockEntry;
+    if (!lock.isEmpty())
+        db.select(lock.arg(entryId));
+    return !db.error().isSet;
 }
 } // namespace
 
@@ -44,7 +55,8 @@ std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId)
     entry.desc = result->column(QStringLiteral("desc"));
     entry.clockIn = result->column(QStringLiteral("clock_in"));
     entry.clockOut = result->column(QStringLiteral("clock_out"));
-    entry.pause = entryForm::wholeNumber(result->column(QStringLiteral("break")));
+    entry.breakStored = result->column(QStringLiteral("break"));
+    entry.pause = entryForm::wholeNumber(entry.breakStored);
     entry.projects = result->column(QStringLiteral("projects"));
     return entry;
 }
@@ -64,7 +76,7 @@ Written clockIn(DbConnection &db, qint64 userId, const QString &moment)
             return false;
         db.execute(sql.clockIn, {id, moment, id});
         done = db.rowsAffected() > 0;
-        return !db.error().isSet;
+        return !db.error().isSet && (!done || storeChanges::announce(db));
     });
     return {db.error(), done && !db.error().isSet};
 }
@@ -80,34 +92,41 @@ Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const 
     history::EntryChange change(*kept, who, history::Action::ClockOut, sqlDateTime::format(appClock::now()));
     bool done = false;
     db.transaction([&] {
-        if (!change.begin(db, entryId, sql.stillOpen))
+        if (!lockEntry(db, entryId) || !change.begin(db, entryId, sql.stillOpen))
             return false;
         db.execute(sql.clockOut.arg(entryId),
                    {moment, item.pause, text(item.givenInput), text(item.projects)});
         if (db.error().isSet)
             return false;
+        // Closed meanwhile: the other terminal's clock-out is the one the history keeps.
         done = db.rowsAffected() > 0;
-        return change.finish(db);
+        return done && change.finish(db) && storeChanges::announce(db);
     });
     return {db.error(), done && !db.error().isSet};
 }
 
-DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item, history::Who who)
+Written updateEntry(DbConnection &db, qint64 entryId, const StoredEntry &shown, const clockItem &item,
+                    history::Who who)
 {
     const auto kept = history::isKept(db);
     if (!kept)
-        return db.error();
+        return {db.error(), false};
     history::EntryChange change(*kept, who, history::Action::Edit, sqlDateTime::format(appClock::now()));
+    bool done = false;
     db.transaction([&] {
-        if (!change.begin(db, entryId))
+        if (!lockEntry(db, entryId) || !change.begin(db, entryId))
             return false;
         db.execute(db.statements().entryUpdate.arg(entryId),
-                   {text(item.givenInput), item.sqlDateIn, item.sqlDateOut, item.pause, text(item.projects)});
+                   {text(item.givenInput), item.sqlDateIn, item.sqlDateOut, item.pause, text(item.projects),
+                    text(shown.desc), text(shown.clockIn), text(shown.clockOut), text(shown.breakStored),
+                    text(shown.projects)});
         if (db.error().isSet)
             return false;
-        return change.finish(db);
+        // Changed elsewhere since the editor opened: saving would silently undo that change.
+        done = db.rowsAffected() > 0;
+        return done && change.finish(db) && storeChanges::announce(db);
     });
-    return db.error();
+    return {db.error(), done && !db.error().isSet};
 }
 
 } // namespace entryStore

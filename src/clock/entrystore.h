@@ -32,6 +32,8 @@ struct StoredEntry {
     QString clockOut;
     int pause = 0;
     QString projects;
+    // The break as stored, so a save can tell whether the entry still holds it.
+    QString breakStored;
 };
 // None when no entry has that id.
 std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId);
@@ -50,7 +52,9 @@ Written clockIn(DbConnection &db, qint64 userId, const QString &moment);
 // been finished meanwhile. The history records it as done by `who`, in the same transaction.
 Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,
                  history::Who who);
-// Writes every value of an edited entry, and records the change as done by `who`.
-DbError updateEntry(DbConnection &db, qint64 entryId, const clockItem &item, history::Who who);
+// Writes every value of an edited entry, and records the change as done by `who`, unless the
+// entry no longer holds what the editor was given (`shown`): then nothing is written.
+Written updateEntry(DbConnection &db, qint64 entryId, const StoredEntry &shown, const clockItem &item,
+                    history::Who who);
 
 } // namespace entryStore

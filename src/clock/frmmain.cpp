@@ -11,6 +11,7 @@
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
+#include "data/storechanges.h"
 #include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(db)
@@ -126,6 +128,8 @@ frmMain::frmMain(DbConnection &db, QWidget *parent) : QMainWindow(parent), m_db(
         move(screen->availableGeometry().center() - rect().center());
 
     updateList();
+    auto *watch = new storeChanges::Watch(m_db, this);
+    connect(watch, &storeChanges::Watch::changed, this, &frmMain::showChangesFromElsewhere);
 }
 
 void frmMain::updateList()
@@ -163,6 +167,48 @@ void frmMain::refreshWhoIsIn()
         QTreeWidgetItem *row = lstEmployee->topLevelItem(i);
         row->setText(InColumn, in->contains(row->text(IdColumn).toLongLong()) ? tr("clocked in") : QString());
     }
+}
+
+void frmMain::showChangesFromElsewhere()
+{
+    if (!m_db.openOrCreate())
+        return;
+    auto result = m_db.select(m_db.statements().employeeNames);
+    if (!result)
+        return;
+    QList<QStringList> names;
+    for (; !result->eof(); result->moveNext())
+        names << QStringList{result->column(QStringLiteral("fullname")), result->column(QStringLiteral("id"))};
+    result.reset();
+    QList<QStringList> shown;
+    for (int i = 0; i < lstEmployee->topLevelItemCount(); ++i)
+        shown << QStringList{lstEmployee->topLevelItem(i)->text(NameColumn), lstEmployee->topLevelItem(i)->text(IdColumn)};
+    if (names != shown) {
+        const QList<QTreeWidgetItem *> selected = lstEmployee->selectedItems();
+        const QString selectedId = selected.isEmpty() ? QString() : selected.first()->text(IdColumn);
+        const QString currentId = lstEmployee->currentItem() ? lstEmployee->currentItem()->text(IdColumn) : QString();
+        bool stillSelected = false;
+        {
+            // Quietly: a selection that stays must not move the focus or count as a new choice.
+            const QSignalBlocker quiet(lstEmployee);
+            lstEmployee->clear();
+            for (const QStringList &name : names) {
+                auto *row = new QTreeWidgetItem(lstEmployee, name);
+                if (name.at(1) == currentId)
+                    lstEmployee->setCurrentItem(row, NameColumn, QItemSelectionModel::NoUpdate);
+                if (name.at(1) == selectedId) {
+                    row->setSelected(true);
+                    stillSelected = true;
+                }
+            }
+        }
+        lstEmployee->setVisible(!names.isEmpty());
+        lblNoEmployees->setVisible(names.isEmpty());
+        // The chosen employee was deleted meanwhile.
+        if (!stillSelected && !selectedId.isEmpty())
+            lstEmployee_Change();
+    }
+    refreshWhoIsIn();
 }
 
 void frmMain::lstEmployee_Change()

@@ -18,6 +18,9 @@ public:
     void updateList();
     // Marks who is clocked in now, keeping the list and its selection as they are.
     void refreshWhoIsIn();
+    // Shows what another terminal changed (names, who is in), keeping the selection, the
+    // typed password and the focus as they are.
+    void showChangesFromElsewhere();
 
     QLabel *Canvas1;
     QLabel *lblOverHeader;

@@ -303,11 +303,18 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
                                                 entry->projects, entryStore::canEditTime(m_db), this);
     if (item.isCanceled)
         return;
-    const DbError error = entryStore::updateEntry(m_db, entryId, item, changedBy());
+    const entryStore::Written written = entryStore::updateEntry(m_db, entryId, *entry, item, changedBy());
     initiateUser(userID);
     ClockNotifier::entriesChangedFor(userID);
-    if (error.isSet)
-        ui::dbErrorMsg(error, this);
+    if (written.error.isSet) {
+        ui::dbErrorMsg(written.error, this);
+    } else if (!written.done) {
+        cmnFunc::simpleMsg(tr("This entry was changed elsewhere."),
+                           tr("It was changed in another window or on another computer while the editor "
+                              "was open, so your changes were not saved. The list now shows the entry as "
+                              "stored."),
+                           tr("OK"), this);
+    }
 }
 
 void frmTimestamp::changePassword()

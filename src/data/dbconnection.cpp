@@ -281,6 +281,11 @@ QVariant DbConnection::driverHandle() const
     return db.isOpen() ? db.driver()->handle() : QVariant();
 }
 
+QSqlDriver *DbConnection::driver()
+{
+    return const_cast<QSqlDriver *>(std::as_const(*this).driver());
+}
+
 const QSqlDriver *DbConnection::driver() const
 {
     if (!QSqlDatabase::contains(m_connectionName))

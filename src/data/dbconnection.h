@@ -81,6 +81,7 @@ public:
     QVariant driverHandle() const;
     // The driver of the open connection; null when closed.
     const QSqlDriver *driver() const;
+    QSqlDriver *driver();
 
     // Marks the file as not ours: from now on openOrCreate fails and nothing is written.
     void refuse();

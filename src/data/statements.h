@@ -96,7 +96,12 @@ struct Statements {
     QString clockIn;             // binds emp_id, clock_in, emp_id
     QString clockOut;            // %1 id; binds clock_out, break, desc, projects
     QString stillOpen;           // the condition clockOut ends with
-    QString entryUpdate;         // %1 id; binds desc, clock_in, clock_out, break, projects
+    // Held for the rest of a transaction, so the entry's history is noted from the values
+    // the change replaces; empty where beginning the transaction locks already. %1 id.
+    QString lockEntry;
+    // %1 id; binds desc, clock_in, clock_out, break, projects, then the same five as the
+    // editor was given them: it changes nothing when the entry was changed meanwhile.
+    QString entryUpdate;
     QString newestEntry;         // binds emp_id
     QString payrollEntries;      // binds the first day's start and the day after the last
 
@@ -118,6 +123,12 @@ struct Statements {
     QString loginFailureCount;   // adds one, making the row when missing
     QString loginFailureLock;    // binds locked_until, door
     QString loginFailuresClear;
+    // Telling other terminals that something changed: sent inside the change's transaction,
+    // so it reaches them with the commit; empty where the store has no such messages.
+    QString announceChange;
+    QString changeChannel;
+    // A number that changes whenever another connection commits; empty where there is none.
+    QString changeCounter;
 
     // Copying every table between stores (copydata.cpp); %1 is always a table of the
     // program's own list.

@@ -111,8 +111,11 @@ Statements make()
     s.stillOpen = text(" AND (clock_out IS NULL OR clock_out='')");
     s.clockOut = text("UPDATE \"TimeTracking\" SET clock_out=?, \"break\"=?, \"desc\"=?, projects=? WHERE id=%1")
         + s.stillOpen;
+    s.lockEntry = text("SELECT id FROM \"TimeTracking\" WHERE id=%1 FOR UPDATE");
     s.entryUpdate = text("UPDATE \"TimeTracking\" SET \"desc\"=?, clock_in=?, clock_out=?, \"break\"=?, projects=? "
-                         "WHERE id=%1");
+                         "WHERE id=%1 AND COALESCE(CAST(\"desc\" AS TEXT),'')=? AND COALESCE(CAST(clock_in AS TEXT),'')=? "
+                         "AND COALESCE(CAST(clock_out AS TEXT),'')=? AND COALESCE(CAST(\"break\" AS TEXT),'')=? "
+                         "AND COALESCE(CAST(projects AS TEXT),'')=?");
     s.newestEntry = text("SELECT id, clock_in, clock_out FROM \"TimeTracking\" WHERE id="
                          "(SELECT MAX(id) FROM \"TimeTracking\" WHERE emp_id=?)");
     s.payrollEntries = text("SELECT emp_id, clock_in, clock_out, \"break\", projects, \"desc\" FROM \"TimeTracking\" "
@@ -148,6 +151,8 @@ Statements make()
                                "ON CONFLICT (door) DO UPDATE SET failures = \"LoginFailures\".failures + 1");
     s.loginFailureLock = text("UPDATE \"LoginFailures\" SET locked_until=CAST(? AS BIGINT) WHERE door=CAST(? AS TEXT)");
     s.loginFailuresClear = text("DELETE FROM \"LoginFailures\" WHERE door=CAST(? AS TEXT)");
+    s.announceChange = text("NOTIFY quorvel_changes");
+    s.changeChannel = text("quorvel_changes");
 
     s.storeTables = text("SELECT table_name AS name FROM information_schema.tables "
                          "WHERE table_schema = current_schema()");

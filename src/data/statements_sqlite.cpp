@@ -109,7 +109,11 @@ Statements make()
                      "WHERE emp_id=?) AND (clock_out IS NULL OR clock_out=''))");
     s.stillOpen = text(" AND (clock_out IS NULL OR clock_out='')");
     s.clockOut = text("UPDATE 'TimeTracking' SET clock_out=?, break=?, desc=?, projects=? WHERE id=%1") + s.stillOpen;
-    s.entryUpdate = text("UPDATE 'TimeTracking' SET desc=?, clock_in=?, clock_out=?, break=?, projects=? WHERE id=%1");
+    // NULL reads as the empty text, as the editor is given it.
+    s.entryUpdate = text("UPDATE 'TimeTracking' SET desc=?, clock_in=?, clock_out=?, break=?, projects=? WHERE id=%1 "
+                         "AND ifnull(CAST([desc] AS TEXT),'')=? AND ifnull(CAST(clock_in AS TEXT),'')=? "
+                         "AND ifnull(CAST(clock_out AS TEXT),'')=? AND ifnull(CAST([break] AS TEXT),'')=? "
+                         "AND ifnull(CAST(projects AS TEXT),'')=?");
     s.newestEntry = text("SELECT id, clock_in, clock_out FROM 'TimeTracking' WHERE id="
                          "(SELECT MAX(id) FROM 'TimeTracking' WHERE emp_id=?)");
     s.payrollEntries = text("SELECT emp_id, clock_in, clock_out, break, projects, desc FROM 'TimeTracking' "
@@ -143,6 +147,7 @@ Statements make()
                                "ON CONFLICT (door) DO UPDATE SET failures = failures + 1");
     s.loginFailureLock = text("UPDATE 'LoginFailures' SET locked_until=? WHERE door=?");
     s.loginFailuresClear = text("DELETE FROM 'LoginFailures' WHERE door=?");
+    s.changeCounter = text("PRAGMA data_version");
 
     s.storeTables = text("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite^_%' ESCAPE '^'");
     s.copyColumn = text("[%1]");

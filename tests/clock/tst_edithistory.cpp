@@ -304,7 +304,7 @@ void tst_edithistory::failedRecordUndoesTheChange()
         QVERIFY(!written.done);
         error = written.error;
     } else if (change == "edit") {
-        error = entryStore::updateEntry(*m_db, 17, item, history::Who::Employee);
+        error = entryStore::updateEntry(*m_db, 17, *entryStore::entryForEdit(*m_db, 17), item, history::Who::Employee).error;
     } else if (change == "new period") {
         error = account::startNewPeriod(*m_db, 1, history::Who::Employee).value_or(DbError());
     } else {
@@ -317,7 +317,7 @@ void tst_edithistory::failedRecordUndoesTheChange()
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM EntryHistory"), QString("0"));
     // Nothing is left half-done on the connection: the next change goes through whole.
     fixtures::exec(m_path, "DROP TRIGGER refuse");
-    QVERIFY(!entryStore::updateEntry(*m_db, 17, item, history::Who::Employee).isSet);
+    QVERIFY(entryStore::updateEntry(*m_db, 17, *entryStore::entryForEdit(*m_db, 17), item, history::Who::Employee).done);
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM EntryHistory"), QString("1"));
 }
 

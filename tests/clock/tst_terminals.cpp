@@ -1,18 +1,22 @@
 // Two terminals on one store: clocking in at the same moment leaves one open entry, and
-// clocking out one entry twice writes it once. As two processes released together by the
-// test, and as two connections where one is caught in the middle of its clock-in.
+// clocking out one entry twice writes it once and records it once. As two processes released
+// together by the test, and as two connections where one is caught in the middle of its write.
 #include "clock/entrystore.h"
 #include "data/dbconnection.h"
 
 #include "support/fixtures.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class tst_terminals : public QObject {
     Q_OBJECT
@@ -22,6 +26,7 @@ private slots:
     void simultaneousClockInsLeaveOneOpenEntry();
     void simultaneousClockOutsWriteOnce();
     void clockInWaitsForTheOtherTerminalsClockIn();
+    void clockOutThatWaitedIsRecordedOnce();
 
 private:
     // Starts both copies, waits until each stands ready, then lets them go at once.
@@ -34,6 +39,19 @@ private:
 namespace {
 constexpr int rounds = 5;
 const QString helper = QStringLiteral("/quorvel_testhelper");
+
+// Whether a connection to the server's test database waits for a lock now.
+bool waitingForLock(const QString &database)
+{
+    bool waiting = false;
+    testStore::withDatabase(database, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        waiting = query.exec("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                             "AND wait_event_type = 'Lock'")
+            && query.next() && query.value(0).toInt() > 0;
+    });
+    return waiting;
+}
 } // namespace
 
 void tst_terminals::init()
@@ -137,6 +155,66 @@ void tst_terminals::clockInWaitsForTheOtherTerminalsClockIn()
     QVERIFY(!later.error.isSet);
     QVERIFY(!later.done);
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM TimeTracking"), QString("1"));
+}
+
+void tst_terminals::clockOutThatWaitedIsRecordedOnce()
+{
+    for (const QString &statement : statementsFor(testStore::postgres() ? Dialect::PostgreSQL : Dialect::SQLite).createHistory)
+        fixtures::exec(m_path, statement);
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (id, emp_id, clock_in) VALUES (7, 1, '2014-12-30 08:00:00')");
+    std::atomic<bool> started = false;
+    entryStore::Written fromFirst;
+    // Declared before the second connection, so a test that stops early closes that one
+    // first (letting this one go) and joins this one after.
+    std::jthread first;
+    DbConnection second;
+    fixtures::useStore(second, m_path);
+    const Statements &sql = second.statements();
+
+    // The second terminal's clock-out, made as the program makes it, stopped before its commit.
+    clockItem fromSecond;
+    fromSecond.isCanceled = false;
+    fromSecond.givenInput = "from B";
+    second.execute(sql.begin);
+    QVERIFY(!second.error().isSet);
+    history::EntryChange change(true, history::Who::Employee, history::Action::ClockOut, "2014-12-30 16:00:00");
+    QVERIFY(change.begin(second, 7, sql.stillOpen));
+    second.execute(sql.clockOut.arg(7), {"2014-12-30 16:00:00", 15, "from B", ""});
+    QCOMPARE(second.rowsAffected(), 1);
+    QVERIFY(change.finish(second));
+
+    // The first terminal clocks the same entry out meanwhile, and waits for the second.
+    first = std::jthread([&] {
+        DbConnection db;
+        fixtures::useStore(db, m_path);
+        if (db.openOrCreate()) {
+            // Long enough for any machine; the test lets it go as soon as it waits.
+            db.execute(testStore::postgres() ? "SET lock_timeout = '120s'" : "PRAGMA busy_timeout = 120000");
+            started = true;
+            clockItem item;
+            item.isCanceled = false;
+            item.givenInput = "from A";
+            fromFirst = entryStore::clockOut(db, 7, "2014-12-30 16:00:01", item, history::Who::Employee);
+        }
+        started = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(started, 60000);
+    if (testStore::postgres()) {
+        // The data file lets one writer in at a time anyway; the server is watched until the
+        // first terminal waits for the entry's lock.
+        QTRY_VERIFY_WITH_TIMEOUT(waitingForLock(m_folder->database()), 60000);
+    }
+    second.execute(sql.commit);
+    QVERIFY(!second.error().isSet);
+    first.join();
+
+    QVERIFY(!fromFirst.error.isSet);
+    QVERIFY(!fromFirst.done);
+    QCOMPARE(fixtures::rows(m_path, "SELECT clock_out, desc FROM TimeTracking"),
+             QList<QStringList>({{"2014-12-30 16:00:00", "from B"}}));
+    // One clock-out happened, so one is recorded.
+    QCOMPARE(fixtures::rows(m_path, "SELECT entry_id, action, new_desc FROM EntryHistory"),
+             QList<QStringList>({{"7", "clockOut", "from B"}}));
 }
 
 QTEST_GUILESS_MAIN(tst_terminals)

@@ -1,9 +1,11 @@
 // Two copies of the program on one data file, as two connections in this process and as two
-// processes: a clock-out is never overwritten and a stale window never opens a second entry.
+// processes: a clock-out is never overwritten, a stale window never opens a second entry and a
+// stale editor never undoes another copy's save.
 #include "clock/entrystore.h"
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "data/statements.h"
 #include "dialogs/changedialog.h"
 
 #include "support/employeewindow.h"
@@ -11,12 +13,15 @@
 #include "support/fixtures.h"
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
+#include "support/teststore.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +55,8 @@ private slots:
     void clockOutIsNotOverwritten();
     void staleWindowOpensNoSecondEntry_data();
     void staleWindowOpensNoSecondEntry();
+    void staleEditorKeepsTheOtherSave_data();
+    void staleEditorKeepsTheOtherSave();
 
 private:
     std::unique_ptr<TempDataFolder> m_folder;
@@ -168,6 +175,49 @@ void tst_twocopies::staleWindowOpensNoSecondEntry()
     QCOMPARE(a.window->entries()->rowCount(), 2);
     QVERIFY(!a.window->toolClockIn->isEnabled());
     QVERIFY(a.window->toolClockOut->isEnabled());
+}
+
+void tst_twocopies::staleEditorKeepsTheOtherSave_data()
+{
+    QTest::addColumn<bool>("byAdministrator");
+    QTest::newRow("employee's window") << false;
+    QTest::newRow("administrator's timetable") << true;
+}
+
+void tst_twocopies::staleEditorKeepsTheOtherSave()
+{
+    QFETCH(bool, byAdministrator);
+    for (const QString &statement : statementsFor(testStore::postgres() ? Dialect::PostgreSQL : Dialect::SQLite).createHistory)
+        fixtures::exec(m_path, statement);
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (id, emp_id, clock_in, clock_out, break, desc, projects) "
+                           "VALUES (17, 1, '2014-12-29 08:00:12', '2014-12-29 16:00:47', 30, 'Meeting', '')");
+    Copy b(m_path);
+    b.window->openedByAdministrator = byAdministrator;
+
+    m_driver->expect([&](QWidget *w) {
+        auto *editor = qobject_cast<changeDialog *>(w);
+        QVERIFY(editor);
+        QCOMPARE(editor->cboBreak->currentText(), QString("30"));
+        // While this editor is open, the other copy gives the entry another break and saves.
+        QCOMPARE(runOtherCopy({"edit", fixtures::storeArgument(m_path), "1", "0", "45"}), 0);
+        editor->txtInput->setPlainText("from B");
+        editor->btnOK->click();
+    });
+    m_driver->expect([&](QWidget *w) {
+        const QString text = ModalDriver::textOf(w);
+        QVERIFY2(text.contains("This entry was changed elsewhere."), qPrintable(text));
+        // Said over the rebuilt list, which shows the entry as the other copy saved it.
+        QCOMPARE(b.window->entries()->cell(0, TimeEntriesModel::Break), QString("45"));
+        QVERIFY(ModalDriver::press(w, "OK"));
+    });
+    b.window->lstTimeTracking->selectRow(0);
+    QTest::keyClick(b.window->lstTimeTracking, Qt::Key_Return);
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+
+    QCOMPARE(fixtures::rows(m_path, "SELECT break, desc FROM TimeTracking"), QList<QStringList>({{"45", "Meeting"}}));
+    // The history holds the one save that was made, the other copy's.
+    QCOMPARE(fixtures::rows(m_path, "SELECT changed_by, old_break, new_break, new_desc FROM EntryHistory"),
+             QList<QStringList>({{"employee", "30", "45", "Meeting"}}));
 }
 
 QTEST_MAIN(tst_twocopies)

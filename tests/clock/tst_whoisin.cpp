@@ -1,5 +1,7 @@
 // The start window marks who is clocked in, and keeps the marks current when anyone clocks
-// in or out in a time registration window or when the start window comes to the front.
+// in or out in a time registration window, when the start window comes to the front, and when
+// another terminal changes the store while nobody touches this one.
+#include "admin/employeestore.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +33,8 @@ private slots:
     void marksTheNewestOpenEntry();
     void clockingInAndOutUpdatesTheMarks();
     void activationReadsChangesFromElsewhere();
+    void showsAnotherTerminalsChangesUntouched_data();
+    void showsAnotherTerminalsChangesUntouched();
 
 private:
     // Each name with its mark, in list order.
@@ -151,6 +156,55 @@ void tst_whoisin::activationReadsChangesFromElsewhere()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(marks(), QStringList({"Anna:", "Bo:", "Cy:clocked in"}));
     QCOMPARE(m_window->lstEmployee->currentItem()->text(frmMain::NameColumn), QString("Anna"));
+}
+
+void tst_whoisin::showsAnotherTerminalsChangesUntouched_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("clock-in") << "clock-in" << QStringList({"Anna:", "Bo:clocked in", "Cy:clocked in"});
+    QTest::newRow("new employee") << "new employee" << QStringList({"Ann:", "Anna:", "Bo:clocked in", "Cy:"});
+    QTest::newRow("employee deleted") << "employee deleted" << QStringList({"Anna:", "Cy:"});
+}
+
+void tst_whoisin::showsAnotherTerminalsChangesUntouched()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, expected);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // Someone has picked a name and is typing the password.
+    QTest::keyClick(m_window->lstEmployee, Qt::Key_Down);
+    QTest::keyClick(m_window->lstEmployee, Qt::Key_Tab);
+    QTest::keyClicks(m_window->txtPassword, "sec");
+    QCOMPARE(m_window->lstEmployee->currentItem()->text(frmMain::NameColumn), QString("Anna"));
+    QCOMPARE(QApplication::focusWidget(), m_window->txtPassword);
+
+    const QString store = fixtures::storeArgument(m_folder->dataFile());
+    if (change == "clock-in") {
+        // Another terminal, a program of its own, clocks Cy in.
+        QProcess other;
+        other.start(QCoreApplication::applicationDirPath() + "/quorvel_testhelper",
+                    {"clockin", store, "1", "2026-03-02 08:30:00"});
+        QVERIFY(other.waitForFinished(120000));
+        QCOMPARE(other.exitCode(), 0);
+    } else {
+        // The administrator works on another terminal.
+        DbConnection other;
+        fixtures::useStore(other, m_folder->dataFile());
+        QVERIFY(other.openOrCreate());
+        const DbError error = change == "new employee" ? employeeStore::add(other, "Ann", "")
+                                                       : employeeStore::remove(other, 3);
+        QVERIFY(!error.isSet);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(marks(), expected, 15000);
+    const QList<QTreeWidgetItem *> selected = m_window->lstEmployee->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->text(frmMain::NameColumn), QString("Anna"));
+    QCOMPARE(m_window->txtPassword->text(), QString("sec"));
+    QVERIFY(m_window->txtPassword->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), m_window->txtPassword);
 }
 
 QTEST_MAIN(tst_whoisin)

@@ -4,6 +4,9 @@
 //   quorvel_testhelper create <n>              open step; killed at SQLite's n-th statement
 //   quorvel_testhelper clockin <file> <id> <moment>
 //   quorvel_testhelper clockout <file> <id> <moment> <comment>
+//   quorvel_testhelper edit <file> <id> <row> <break>
+//                                              opens the entry in that row of the list in the
+//                                              editor and saves it with another break
 //   quorvel_testhelper race <file> <id> <moment> <in|out> <comment>
 //                                              as clockin or clockout, but prints "ready" once
 //                                              the window stands and waits for a line on stdin
@@ -23,9 +26,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QRandomGenerator>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -119,6 +125,31 @@ int clock(const QStringList &args)
     window.toolClockOut->trigger();
     return race ? 0 : finish(driver);
 }
+int edit(const QStringList &args)
+{
+    DbConnection db;
+    useStore(db, args.value(2));
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(args.value(3).toInt());
+    ModalDriver driver;
+    bool editorShown = false;
+    const QString pause = args.value(5);
+    driver.expect([&editorShown, pause](QWidget *w) {
+        auto *editor = qobject_cast<changeDialog *>(w);
+        if (!editor) {
+            w->close();
+            return;
+        }
+        editorShown = true;
+        editor->cboBreak->setCurrentText(pause);
+        editor->btnOK->click();
+    });
+    window.lstTimeTracking->selectRow(args.value(4).toInt());
+    QTest::keyClick(window.lstTimeTracking, Qt::Key_Return);
+    return editorShown ? finish(driver) : 1;
+}
+
 // Clocks employee <id> in and out, a minute apart, until killed, printing "in <moment>" or
 // "out <moment>" (flushed) once each write has returned and the window shows it. The seed
 // picks how it dies: an even seed at a random statement, an odd one after a random number of
@@ -184,6 +215,8 @@ int main(int argc, char *argv[])
     if (args.value(1) == QLatin1String("clockin") || args.value(1) == QLatin1String("clockout")
         || args.value(1) == QLatin1String("race"))
         return clock(args);
+    if (args.value(1) == QLatin1String("edit"))
+        return edit(args);
     if (args.value(1) == QLatin1String("clockloop"))
         return clockLoop(args);
     return 2;
