@@ -20,6 +20,8 @@ struct DbError {
     bool isSet = false;
     int code = 0;  // SQLite's primary result code (a server's SQLSTATE shown as one)
     QString message;
+    // A commit whose connection broke: the change may have been stored all the same.
+    bool outcomeUnknown = false;
 };
 
 // A forward-only result, positioned on its first row. Columns read as text; NULL and any
