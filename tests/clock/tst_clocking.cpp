@@ -568,16 +568,20 @@ void tst_clocking::databaseError()
 void tst_clocking::deletedEmployeeGetsNothingWritten_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("clock in") << "clockInItem";
-    QTest::newRow("clock out") << "clockOutItem";
-    QTest::newRow("edit") << "edit";
-    QTest::newRow("new period") << "newPeriodItem";
-    QTest::newRow("password change") << "changePassItem";
+    QTest::addColumn<bool>("beforeCommand"); // else while the command's dialog is open
+    QTest::newRow("clock in") << "clockInItem" << true;
+    QTest::newRow("clock out") << "clockOutItem" << false;
+    QTest::newRow("clock out, deleted before") << "clockOutItem" << true;
+    QTest::newRow("edit") << "edit" << false;
+    QTest::newRow("edit, deleted before") << "edit" << true;
+    QTest::newRow("new period") << "newPeriodItem" << false;
+    QTest::newRow("password change") << "changePassItem" << false;
 }
 
 void tst_clocking::deletedEmployeeGetsNothingWritten()
 {
     QFETCH(QString, command);
+    QFETCH(bool, beforeCommand);
     fixtures::exec(m_path, "UPDATE Employees SET password = ?", {cmnFunc::GenerateHash("old")});
     if (command == "clockOutItem")
         m_window->userClockIn();
@@ -607,7 +611,7 @@ void tst_clocking::deletedEmployeeGetsNothingWritten()
             }
         });
     };
-    if (command == "clockInItem")
+    if (beforeCommand)
         deleteEmployee();
     else if (command == "changePassItem") {
         answer("old", false, deleteEmployee);
