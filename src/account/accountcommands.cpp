@@ -7,13 +7,13 @@
 using account::PasswordOutcome;
 using account::Question;
 
-void AccountCommands::changePassword(QWidget *window, DbConnection &db, qint64 userID)
+PasswordOutcome AccountCommands::changePassword(QWidget *window, DbConnection &db, qint64 userID)
 {
-    changePassword(window, db, account::employeePassword(db.statements(), userID));
+    return changePassword(window, db, account::employeePassword(db.statements(), userID));
 }
 
-void AccountCommands::changePassword(QWidget *window, DbConnection &db,
-                                     const account::PasswordRecord &record)
+PasswordOutcome AccountCommands::changePassword(QWidget *window, DbConnection &db,
+                                                const account::PasswordRecord &record)
 {
     const auto ask = [window](Question question) {
         QString text;
@@ -34,6 +34,7 @@ void AccountCommands::changePassword(QWidget *window, DbConnection &db,
     const account::PasswordChangeResult result = account::changePassword(db, record, ask);
     switch (result.outcome) {
     case PasswordOutcome::Canceled:
+    case PasswordOutcome::Gone:
         break;
     case PasswordOutcome::WrongPassword:
         cmnFunc::simpleMsg(tr("Wrong password."),
@@ -51,9 +52,11 @@ void AccountCommands::changePassword(QWidget *window, DbConnection &db,
         cmnFunc::simpleMsg(tr("Password changed!"), QString(), tr("OK"), window);
         break;
     }
+    return result.outcome;
 }
 
-bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, qint64 userID, history::Who who)
+AccountCommands::PeriodOutcome AccountCommands::newPeriod(QWidget *window, DbConnection &db, qint64 userID,
+                                                          history::Who who)
 {
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(
@@ -62,10 +65,13 @@ bool AccountCommands::newPeriod(QWidget *window, DbConnection &db, qint64 userID
            "the time sheet first."),
         {yes, tr("No")});
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
-        return false;
+        return PeriodOutcome::NotStarted;
     if (!ui::backUpFirst(db, window))
-        return false;
-    if (const auto error = account::startNewPeriod(db, userID, who))
-        ui::messageBox(ui::dbErrorDetail(*error));
-    return true;
+        return PeriodOutcome::NotStarted;
+    const account::NewPeriodResult result = account::startNewPeriod(db, userID, who);
+    if (result.employeeGone)
+        return PeriodOutcome::EmployeeGone;
+    if (result.error.isSet)
+        ui::messageBox(ui::dbErrorDetail(result.error));
+    return PeriodOutcome::Started;
 }

@@ -38,11 +38,12 @@ PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &reco
     if (inputAnswer::isCanceled(oldPassword))
         return {PasswordOutcome::Canceled};
 
-    // A missing row reads as the empty hash and so refuses every password; a file that
-    // cannot be read at all is reported instead, and nothing is written to it.
+    // A file that cannot be read at all is reported, and nothing is written to it.
     auto stored = db.select(record.selectSql);
     if (!stored)
         return {PasswordOutcome::DatabaseError, openFailure(db).code};
+    if (stored->eof())
+        return {PasswordOutcome::Gone};
     const QString storedHash = stored->column(record.column);
     stored.reset();
     if (cmnFunc::GenerateHash(oldPassword).compare(storedHash, Qt::CaseInsensitive) != 0)
@@ -59,30 +60,41 @@ PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &reco
 
     if (!db.openOrCreate())
         return {PasswordOutcome::DatabaseError, openFailure(db).code};
+    // The update's own WHERE finds the row: one deleted while the questions were open is
+    // told, not reported as changed.
     db.execute(record.updateSql, {cmnFunc::GenerateHash(newPassword)});
     if (db.error().isSet)
         return {PasswordOutcome::DatabaseError, db.error().code};
+    if (db.rowsAffected() == 0)
+        return {PasswordOutcome::Gone};
     return {PasswordOutcome::Changed};
 }
 
-std::optional<DbError> startNewPeriod(DbConnection &db, qint64 userID, history::Who who)
+NewPeriodResult startNewPeriod(DbConnection &db, qint64 userID, history::Who who)
 {
     if (!db.openOrCreate())
-        return openFailure(db);
+        return {openFailure(db)};
     const auto kept = history::isKept(db);
     if (!kept)
-        return db.error();
+        return {db.error()};
     const QString moment = sqlDateTime::format(appClock::now());
+    NewPeriodResult result;
     db.transaction([&] {
+        // The employee's row is held to the end, so a deletion cannot slip in between.
+        auto employee = db.select(db.statements().lockEmployee, {QString::number(userID)});
+        if (!employee)
+            return false;
+        result.employeeGone = employee->eof();
+        employee.reset();
         // What the employee worked stays traceable after the delete.
-        if (!history::recordDeletions(db, *kept, userID, who, history::Action::NewPeriod, moment))
+        if (result.employeeGone
+            || !history::recordDeletions(db, *kept, userID, who, history::Action::NewPeriod, moment))
             return false;
         db.execute(db.statements().newPeriodDelete.arg(userID));
         return !db.error().isSet && storeChanges::announce(db);
     });
-    if (db.error().isSet)
-        return db.error();
-    return std::nullopt;
+    result.error = db.error();
+    return result;
 }
 
 } // namespace account

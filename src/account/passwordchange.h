@@ -30,6 +30,7 @@ enum class PasswordOutcome {
     WrongPassword, // the old password did not match; the new one was not asked for
     NotIdentical,  // the new password and its confirmation differ; nothing written
     DatabaseError, // the hash could not be read or written; see errorCode
+    Gone,          // the record's row no longer exists (its employee was deleted); nothing written
     Changed,
 };
 struct PasswordChangeResult {
@@ -40,8 +41,12 @@ struct PasswordChangeResult {
 // Asks for the old password, checks it, asks for the new one twice and stores its hash.
 PasswordChangeResult changePassword(DbConnection &db, const PasswordRecord &record, const Ask &ask);
 
+struct NewPeriodResult {
+    DbError error;             // set when that failed; then nothing was deleted
+    bool employeeGone = false; // the employee was deleted meanwhile; nothing was done
+};
 // Deletes every entry of the employee, open ones included, keeping them in the history as
-// deleted by `who`. The error when that failed; then nothing was deleted.
-std::optional<DbError> startNewPeriod(DbConnection &db, qint64 userID, history::Who who);
+// deleted by `who`.
+NewPeriodResult startNewPeriod(DbConnection &db, qint64 userID, history::Who who);
 
 } // namespace account

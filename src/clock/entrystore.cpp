@@ -22,7 +22,23 @@ bool lockEntry(DbConnection &db, qint64 entryId)
         db.select(lock.arg(entryId));
     return !db.error().isSet;
 }
+
+// Run first in a write's transaction: finds the employee's row and holds it to the end.
+bool holdEmployee(DbConnection &db, qint64 userId, Written &written)
+{
+    auto row = db.select(db.statements().lockEmployee, {QString::number(userId)});
+    if (!row)
+        return false;
+    written.employeeGone = row->eof();
+    return !written.employeeGone;
+}
 } // namespace
+
+bool employeeExists(DbConnection &db, qint64 userId)
+{
+    auto row = db.select(db.statements().employeeName.arg(userId));
+    return row && !row->eof();
+}
 
 std::optional<EntryToClose> entryToClose(DbConnection &db, qint64 entryId)
 {
@@ -64,25 +80,21 @@ std::optional<StoredEntry> entryForEdit(DbConnection &db, qint64 entryId)
 Written clockIn(DbConnection &db, qint64 userId, const QString &moment)
 {
     const QString id = QString::number(userId);
-    const Statements &sql = db.statements();
-    if (sql.lockEmployee.isEmpty()) {
-        db.execute(sql.clockIn, {id, moment, id});
-        return {db.error(), db.rowsAffected() > 0};
-    }
-    bool done = false;
+    Written written;
     db.transaction([&] {
-        db.select(sql.lockEmployee, {id});
-        if (db.error().isSet)
+        if (!holdEmployee(db, userId, written))
             return false;
-        db.execute(sql.clockIn, {id, moment, id});
-        done = db.rowsAffected() > 0;
-        return !db.error().isSet && (!done || storeChanges::announce(db));
+        db.execute(db.statements().clockIn, {id, moment, id});
+        written.done = db.rowsAffected() > 0;
+        return !db.error().isSet && (!written.done || storeChanges::announce(db));
     });
-    return {db.error(), done && !db.error().isSet};
+    written.error = db.error();
+    written.done = written.done && !written.error.isSet;
+    return written;
 }
 
-Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,
-                 history::Who who)
+Written clockOut(DbConnection &db, qint64 userId, qint64 entryId, const QString &moment,
+                 const clockItem &item, history::Who who)
 {
     const Statements &sql = db.statements();
     const auto kept = history::isKept(db);
@@ -90,9 +102,11 @@ Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const 
         return {db.error(), false};
     // When the change is made, which a clock-out set afterwards is not.
     history::EntryChange change(*kept, who, history::Action::ClockOut, sqlDateTime::format(appClock::now()));
-    bool done = false;
+    Written written;
+    bool &done = written.done;
     db.transaction([&] {
-        if (!lockEntry(db, entryId) || !change.begin(db, entryId, sql.stillOpen))
+        if (!holdEmployee(db, userId, written) || !lockEntry(db, entryId)
+            || !change.begin(db, entryId, sql.stillOpen))
             return false;
         db.execute(sql.clockOut.arg(entryId),
                    {moment, item.pause, text(item.givenInput), text(item.projects)});
@@ -102,19 +116,21 @@ Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const 
         done = db.rowsAffected() > 0;
         return done && change.finish(db) && storeChanges::announce(db);
     });
-    return {db.error(), done && !db.error().isSet};
+    written.error = db.error();
+    done = done && !written.error.isSet;
+    return written;
 }
 
-Written updateEntry(DbConnection &db, qint64 entryId, const StoredEntry &shown, const clockItem &item,
-                    history::Who who)
+Written updateEntry(DbConnection &db, qint64 userId, qint64 entryId, const StoredEntry &shown,
+                    const clockItem &item, history::Who who)
 {
     const auto kept = history::isKept(db);
     if (!kept)
-        return {db.error(), false};
+        return {db.error()};
     history::EntryChange change(*kept, who, history::Action::Edit, sqlDateTime::format(appClock::now()));
-    bool done = false;
+    Written written;
     db.transaction([&] {
-        if (!lockEntry(db, entryId) || !change.begin(db, entryId))
+        if (!holdEmployee(db, userId, written) || !lockEntry(db, entryId) || !change.begin(db, entryId))
             return false;
         db.execute(db.statements().entryUpdate.arg(entryId),
                    {text(item.givenInput), item.sqlDateIn, item.sqlDateOut, item.pause, text(item.projects),
@@ -123,10 +139,12 @@ Written updateEntry(DbConnection &db, qint64 entryId, const StoredEntry &shown, 
         if (db.error().isSet)
             return false;
         // Changed elsewhere since the editor opened: saving would silently undo that change.
-        done = db.rowsAffected() > 0;
-        return done && change.finish(db) && storeChanges::announce(db);
+        written.done = db.rowsAffected() > 0;
+        return written.done && change.finish(db) && storeChanges::announce(db);
     });
-    return {db.error(), done && !db.error().isSet};
+    written.error = db.error();
+    written.done = written.done && !written.error.isSet;
+    return written;
 }
 
 } // namespace entryStore

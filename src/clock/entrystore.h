@@ -44,17 +44,25 @@ struct Written {
     // False without an error when the file had changed meanwhile (another window or another
     // computer clocked first), so nothing was written.
     bool done = false;
+    // The employee was deleted meanwhile, so nothing was written.
+    bool employeeGone = false;
 };
+
+// Each write below first finds its employee in its own transaction and holds the row until
+// it ends, so an employee deleted meanwhile gets no entries written in their name.
 
 // Adds an open entry for the employee, unless the employee's newest entry is open already.
 Written clockIn(DbConnection &db, qint64 userId, const QString &moment);
-// Finishes the entry at `moment` with the editor's break, comment and projects, unless it has
-// been finished meanwhile. The history records it as done by `who`, in the same transaction.
-Written clockOut(DbConnection &db, qint64 entryId, const QString &moment, const clockItem &item,
-                 history::Who who);
-// Writes every value of an edited entry, and records the change as done by `who`, unless the
-// entry no longer holds what the editor was given (`shown`): then nothing is written.
-Written updateEntry(DbConnection &db, qint64 entryId, const StoredEntry &shown, const clockItem &item,
-                    history::Who who);
+// Finishes the employee's entry at `moment` with the editor's break, comment and projects,
+// unless it has been finished meanwhile. The history records it as done by `who`, in the same
+// transaction.
+Written clockOut(DbConnection &db, qint64 userId, qint64 entryId, const QString &moment,
+                 const clockItem &item, history::Who who);
+// Writes every value of the employee's edited entry, and records the change as done by `who`,
+// unless the entry no longer holds what the editor was given (`shown`): then nothing is written.
+Written updateEntry(DbConnection &db, qint64 userId, qint64 entryId, const StoredEntry &shown,
+                    const clockItem &item, history::Who who);
+// Whether the employee still exists; false also when the read failed (the error state tells).
+bool employeeExists(DbConnection &db, qint64 userId);
 
 } // namespace entryStore

@@ -42,7 +42,11 @@ void offer(DbConnection &db, qint64 employeeId, QWidget *parent)
         appClock::now(), parent);
     if (item.isCanceled)
         return;
-    const entryStore::Written written = entryStore::clockOut(db, entry->id, item.sqlDateOut, item, history::Who::Employee);
+    const entryStore::Written written =
+        entryStore::clockOut(db, employeeId, entry->id, item.sqlDateOut, item, history::Who::Employee);
+    // Deleted meanwhile: the window that opens next tells it when it is used.
+    if (written.employeeGone)
+        return;
     if (written.error.isSet) {
         ui::dbErrorMsg(written.error, parent);
         return;

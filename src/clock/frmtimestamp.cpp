@@ -59,9 +59,10 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     ui::tipWhenCut(lblName);
     lblClock = ui::named(new QLabel(tr("Getting current time..."), central), "lblClock");
     lblShow = ui::named(new QLabel(tr("Show:"), central), "lblShow");
-    rbProjects = ui::named(new QRadioButton(tr("Projects"), central), "rbProjects");
-    rbDescription = ui::named(new QRadioButton(tr("Comments"), central), "rbDescription");
-    rbBoth = ui::named(new QRadioButton(tr("Both"), central), "rbBoth");
+    // Access keys of their own: the menus take A, E, I, O and the Edit items' letters.
+    rbProjects = ui::named(new QRadioButton(tr("P&rojects"), central), "rbProjects");
+    rbDescription = ui::named(new QRadioButton(tr("Co&mments"), central), "rbDescription");
+    rbBoth = ui::named(new QRadioButton(tr("&Both"), central), "rbBoth");
     rbBoth->setChecked(true);
     auto *showGroup = new QButtonGroup(this);
     for (QRadioButton *rb : {rbProjects, rbDescription, rbBoth})
@@ -73,6 +74,8 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeTracking->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control instead of walking its cells.
+    lstTimeTracking->setTabKeyNavigation(false);
     lstTimeTracking->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstTimeTracking->setShowGrid(false);
     lstTimeTracking->setWordWrap(false);
@@ -143,9 +146,16 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
     connect(tmrClock, &QTimer::timeout, this, &frmTimestamp::tmrClock_Action);
     tmrClock->start();
 
-    connect(rbProjects, &QRadioButton::clicked, this, &frmTimestamp::rbProjects_Action);
-    connect(rbDescription, &QRadioButton::clicked, this, &frmTimestamp::rbDescription_Action);
-    connect(rbBoth, &QRadioButton::clicked, this, &frmTimestamp::rbBoth_Action);
+    // By the checked state, however it changed: a click, the arrow keys or assistive tools.
+    const auto onChecked = [this](QRadioButton *rb, void (frmTimestamp::*action)()) {
+        connect(rb, &QRadioButton::toggled, this, [this, action](bool checked) {
+            if (checked)
+                (this->*action)();
+        });
+    };
+    onChecked(rbProjects, &frmTimestamp::rbProjects_Action);
+    onChecked(rbDescription, &frmTimestamp::rbDescription_Action);
+    onChecked(rbBoth, &frmTimestamp::rbBoth_Action);
 
     resize(600, 400);
     setMinimumSize(minimumSizeHint());
@@ -159,9 +169,9 @@ void frmTimestamp::initiateUser(qint64 id)
     std::optional<TimeRegistration> reg;
     if (m_db.openOrCreate())
         reg = timeEntries::load(m_db, id, {showProjects, showDescription});
-    // A read that fails (another program holding the file, for instance) keeps the last good
-    // list and name rather than blanking the window.
-    if (reg && !reg->entries && id == userID && m_listShown)
+    // A read that fails (another program holding the file, a server out of reach) keeps the
+    // last good list and name rather than blanking the window.
+    if ((reg ? !reg->entries : !m_db.isRefused()) && id == userID && m_listShown)
         return;
     if (!reg) {
         m_model->clear();
@@ -218,14 +228,18 @@ void frmTimestamp::userClockIn()
     if (!ui::storeReady(m_db, this))
         return;
     const entryStore::Written written = entryStore::clockIn(m_db, userID, getFullTime(true));
+    if (written.employeeGone)
+        return employeeGone();
     if (written.error.isSet) {
-        ui::dbErrorMsg(written.error, this);
+        reportWriteError(written.error);
         // Reading now would only wait for the same lock again; the list is still right.
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
             return;
     }
     initiateUser(userID);
     ClockNotifier::entriesChangedFor(userID);
+    if (written.done)
+        lstTimeTracking->scrollToBottom();
     if (!written.error.isSet && !written.done) {
         cmnFunc::simpleMsg(tr("You are already clocked in."),
                            tr("You were clocked in from another window or another computer. The list "
@@ -240,9 +254,12 @@ void frmTimestamp::userClockOut()
         return;
     const auto entry = entryStore::entryToClose(m_db, newestID);
     if (!entry) {
-        // A file that refused the read is said; an entry that is gone has nothing to say.
+        // A file that refused the read is said; an entry that is gone has nothing to say,
+        // unless its employee went with it.
         if (m_db.error().isSet)
             ui::dbErrorMsg(m_db.error(), this);
+        else if (!entryStore::employeeExists(m_db, userID) && !m_db.error().isSet)
+            employeeGone();
         return;
     }
     if (entry->finished) {
@@ -256,9 +273,12 @@ void frmTimestamp::userClockOut()
     if (item.isCanceled)
         return;
     // The moment of confirming, not the one the editor showed.
-    const entryStore::Written written = entryStore::clockOut(m_db, newestID, getFullTime(true), item, changedBy());
+    const entryStore::Written written =
+        entryStore::clockOut(m_db, userID, newestID, getFullTime(true), item, changedBy());
+    if (written.employeeGone)
+        return employeeGone();
     if (written.error.isSet) {
-        ui::dbErrorMsg(written.error, this);
+        reportWriteError(written.error);
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
             return;
     }
@@ -294,6 +314,8 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
         return;
     }
     if (!entry) {
+        if (!entryStore::employeeExists(m_db, userID) && !m_db.error().isSet)
+            return employeeGone();
         // Deleted meanwhile from another window: show what is left instead of an empty editor.
         initiateUser(userID);
         return;
@@ -303,11 +325,13 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
                                                 entry->projects, entryStore::canEditTime(m_db), this);
     if (item.isCanceled)
         return;
-    const entryStore::Written written = entryStore::updateEntry(m_db, entryId, *entry, item, changedBy());
+    const entryStore::Written written = entryStore::updateEntry(m_db, userID, entryId, *entry, item, changedBy());
+    if (written.employeeGone)
+        return employeeGone();
     initiateUser(userID);
     ClockNotifier::entriesChangedFor(userID);
     if (written.error.isSet) {
-        ui::dbErrorMsg(written.error, this);
+        reportWriteError(written.error);
     } else if (!written.done) {
         cmnFunc::simpleMsg(tr("This entry was changed elsewhere."),
                            tr("It was changed in another window or on another computer while the editor "
@@ -319,16 +343,35 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
 
 void frmTimestamp::changePassword()
 {
-    AccountCommands::changePassword(this, m_db, userID);
+    if (AccountCommands::changePassword(this, m_db, userID) == account::PasswordOutcome::Gone)
+        employeeGone();
 }
 
 void frmTimestamp::newPeriod()
 {
-    if (!AccountCommands::newPeriod(this, m_db, userID, changedBy()))
+    const auto outcome = AccountCommands::newPeriod(this, m_db, userID, changedBy());
+    if (outcome == AccountCommands::PeriodOutcome::EmployeeGone)
+        return employeeGone();
+    if (outcome != AccountCommands::PeriodOutcome::Started)
         return;
     initiateUser(userID);
     ClockNotifier::entriesChangedFor(userID);
     toolClockIn->setEnabled(true);
+}
+
+void frmTimestamp::employeeGone()
+{
+    cmnFunc::simpleMsg(tr("This employee was deleted."),
+                       tr("Nothing was saved. This window closes now."), tr("OK"), this);
+    close();
+}
+
+void frmTimestamp::reportWriteError(const DbError &error)
+{
+    if (error.outcomeUnknown)
+        cmnFunc::simpleMsg(ui::dbErrorText(error.code), dbFault::unknownOutcome(), tr("OK"), this);
+    else
+        ui::dbErrorMsg(error, this);
 }
 
 history::Who frmTimestamp::changedBy() const

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class DbConnection;
+struct DbError;
 class QAction;
 class QFrame;
 class QLabel;
@@ -75,6 +76,10 @@ private:
     void applyCommandState();
     void showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps);
     history::Who changedBy() const;
+    // Says that the employee no longer exists, and closes the window.
+    void employeeGone();
+    // A failed write, also one whose outcome the store could not confirm.
+    void reportWriteError(const DbError &error);
 
     DbConnection &m_db;
     TimeEntriesModel *m_model;

@@ -253,14 +253,18 @@ bool DbConnection::transaction(const std::function<bool()> &work)
     if (m_error.isSet)
         return false;
     m_inTransaction = true;
+    bool committing = false;
     if (work()) {
         execute(statements().commit);
         if (!m_error.isSet) {
             m_inTransaction = false;
             return true;
         }
+        committing = true;
     }
-    const DbError failed = m_error;
+    DbError failed = m_error;
+    // The server may have committed before the connection broke; only its answer is lost.
+    failed.outcomeUnknown = committing && m_lost;
     execute(statements().rollback);
     m_inTransaction = false;
     m_error = failed;

@@ -22,6 +22,8 @@ struct DbError {
     int code = 0;  // SQLite's primary result code (a server's SQLSTATE shown as one)
     QString message;
     bool server = false; // message is a database server's reason, worth showing as it stands
+    // A commit whose connection broke: the change may have been stored all the same.
+    bool outcomeUnknown = false;
 };
 
 // A forward-only result, positioned on its first row. Columns read as text; NULL and any

@@ -61,6 +61,14 @@ QString serverCause(Kind kind)
 }
 } // namespace
 
+QString unknownOutcome()
+{
+    return QCoreApplication::translate(
+        "dbFault", "The connection to the database server broke while the change was being saved, so it "
+                   "may or may not have been saved. The list is read again from the server to show what "
+                   "is stored; check it before you try again.");
+}
+
 void setServerWording(bool server)
 {
     serverWording = server;

@@ -20,6 +20,8 @@ enum class Kind {
 Kind classify(int code);
 // The cause in plain words; empty for codes without a cause worth explaining.
 QString cause(int code);
+// For a change whose commit was sent but never confirmed: it may or may not be stored.
+QString unknownOutcome();
 // Whether the causes speak of a database server rather than the data file; a terminal uses
 // one store for its whole run.
 void setServerWording(bool server);

@@ -63,8 +63,9 @@ struct Statements {
     QString employeePassword;    // %1 id
     QString employeePasswordUpdate; // %1 id; binds the hash
     QString newPeriodDelete;     // %1 id
-    // Held for the rest of a transaction, so two terminals cannot clock one person in
-    // twice; empty where the clock-in statement alone is enough. Binds the employee's id.
+    // Run first in a write's transaction: finds the employee's row and holds it to the end, so
+    // no other terminal deletes the employee or clocks them in twice meanwhile (the data
+    // file's write lock, taken when the transaction begins, holds it there). Binds the id.
     QString lockEmployee;
     QString clockedInIds;
 

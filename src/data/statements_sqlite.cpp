@@ -76,6 +76,7 @@ Statements make()
     s.employeePassword = text("SELECT password FROM 'Employees' WHERE id=%1");
     s.employeePasswordUpdate = text("UPDATE 'Employees' SET password=? WHERE id=%1");
     s.newPeriodDelete = text("DELETE FROM 'TimeTracking' WHERE emp_id=%1");
+    s.lockEmployee = text("SELECT id FROM 'Employees' WHERE id=?");
     // One look per employee at the newest entry, through the emp_id index, instead of
     // grouping the whole table: the start window asks at start and at every activation.
     s.clockedInIds = text("SELECT id FROM 'Employees' WHERE (SELECT COALESCE(clock_out, '') FROM 'TimeTracking' "

@@ -151,13 +151,13 @@ void tst_officetabs::historyListsOneEmployeesChanges()
     edited.pause = 45;
     edited.givenInput = "Meeting";
     edited.projects = "2;5;";
-    QVERIFY(entryStore::updateEntry(db, 17, *entryStore::entryForEdit(db, 17), edited, history::Who::Administrator).done);
+    QVERIFY(entryStore::updateEntry(db, 1, 17, *entryStore::entryForEdit(db, 17), edited, history::Who::Administrator).done);
     clockItem closing;
     closing.isCanceled = false;
     closing.pause = 30;
     closing.projects = "2;";
-    QVERIFY(entryStore::clockOut(db, 18, "2014-12-30 16:30:00", closing, history::Who::Employee).done);
-    QVERIFY(entryStore::updateEntry(db, 19, *entryStore::entryForEdit(db, 19), edited, history::Who::Employee).done);
+    QVERIFY(entryStore::clockOut(db, 1, 18, "2014-12-30 16:30:00", closing, history::Who::Employee).done);
+    QVERIFY(entryStore::updateEntry(db, 2, 19, *entryStore::entryForEdit(db, 19), edited, history::Who::Employee).done);
     QVERIFY(!employeeStore::remove(db, 3).isSet);
 
     HistoryTab tab(db);

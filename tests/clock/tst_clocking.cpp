@@ -1,9 +1,12 @@
 // Clocking in and out and editing finished entries, through the real window and editor:
 // what is stored, what the list shows and which commands are offered afterwards.
+#include "admin/employeestore.h"
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
+#include "data/cmnfunc.h"
 #include "data/dbconnection.h"
 #include "dialogs/changedialog.h"
+#include "shell/menurouter.h"
 
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
@@ -15,6 +18,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +77,8 @@ private slots:
     void editOfEntryDeletedElsewhere();
     void databaseError_data();
     void databaseError();
+    void deletedEmployeeGetsNothingWritten_data();
+    void deletedEmployeeGetsNothingWritten();
 
 private:
     // The commands as offered: clock in (toolbar, menu), clock out (toolbar, menu).
@@ -558,6 +565,72 @@ void tst_clocking::databaseError()
         QCOMPARE(commands(), QList<bool>({false, false, true, true}));
     else
         QCOMPARE(commands(), QList<bool>({true, true, false, false}));
+}
+
+void tst_clocking::deletedEmployeeGetsNothingWritten_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("beforeCommand"); // else while the command's dialog is open
+    QTest::newRow("clock in") << "clockInItem" << true;
+    QTest::newRow("clock out") << "clockOutItem" << false;
+    QTest::newRow("clock out, deleted before") << "clockOutItem" << true;
+    QTest::newRow("edit") << "edit" << false;
+    QTest::newRow("edit, deleted before") << "edit" << true;
+    QTest::newRow("new period") << "newPeriodItem" << false;
+    QTest::newRow("password change") << "changePassItem" << false;
+}
+
+void tst_clocking::deletedEmployeeGetsNothingWritten()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, beforeCommand);
+    fixtures::exec(m_path, "UPDATE Employees SET password = ?", {cmnFunc::GenerateHash("old")});
+    if (command == "clockOutItem")
+        m_window->userClockIn();
+    else
+        addFinishedEntry();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    // The administrator deletes the employee on another connection, the way the settings
+    // window does: before the command, or while its dialog is open.
+    const auto deleteEmployee = [this] {
+        DbConnection admin;
+        fixtures::useStore(admin, m_path);
+        QVERIFY(!employeeStore::remove(admin, 1).isSet);
+    };
+    const auto answer = [this](const QString &typed, bool deleteFirst, const std::function<void()> &remove) {
+        m_driver->expect([typed, deleteFirst, remove](QWidget *w) {
+            if (deleteFirst)
+                remove();
+            if (auto *dialog = qobject_cast<changeDialog *>(w)) {
+                dialog->btnOK->click();
+            } else if (auto *field = w->findChild<QLineEdit *>("inputField")) {
+                QTest::keyClicks(field, typed);
+                QVERIFY(ModalDriver::press(w, "OK"));
+            } else {
+                QVERIFY(ModalDriver::press(w, "Yes"));
+            }
+        });
+    };
+    if (beforeCommand)
+        deleteEmployee();
+    else if (command == "changePassItem") {
+        answer("old", false, deleteEmployee);
+        answer("new", true, deleteEmployee);
+        answer("new", false, deleteEmployee);
+    } else {
+        answer(QString(), true, deleteEmployee);
+    }
+    m_driver->expectMessage("This employee was deleted.\nNothing was saved. This window closes now.", "OK");
+    if (command == "edit")
+        doubleClickRow(0);
+    else
+        menuItem(m_window->menuBar(), command)->trigger();
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    QTRY_VERIFY(!m_window->isVisible());
+    QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM TimeTracking"), QString("0"));
+    QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM Employees"), QString("0"));
 }
 
 QTEST_MAIN(tst_clocking)

@@ -300,13 +300,13 @@ void tst_edithistory::failedRecordUndoesTheChange()
     item.pause = 10;
     item.givenInput = "changed";
     if (change == "clock-out") {
-        const auto written = entryStore::clockOut(*m_db, 19, "2014-12-30 16:00:00", item, history::Who::Employee);
+        const auto written = entryStore::clockOut(*m_db, 1, 19, "2014-12-30 16:00:00", item, history::Who::Employee);
         QVERIFY(!written.done);
         error = written.error;
     } else if (change == "edit") {
-        error = entryStore::updateEntry(*m_db, 17, *entryStore::entryForEdit(*m_db, 17), item, history::Who::Employee).error;
+        error = entryStore::updateEntry(*m_db, 1, 17, *entryStore::entryForEdit(*m_db, 17), item, history::Who::Employee).error;
     } else if (change == "new period") {
-        error = account::startNewPeriod(*m_db, 1, history::Who::Employee).value_or(DbError());
+        error = account::startNewPeriod(*m_db, 1, history::Who::Employee).error;
     } else {
         error = employeeStore::remove(*m_db, 1);
     }
@@ -317,7 +317,7 @@ void tst_edithistory::failedRecordUndoesTheChange()
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM EntryHistory"), QString("0"));
     // Nothing is left half-done on the connection: the next change goes through whole.
     fixtures::exec(m_path, "DROP TRIGGER refuse");
-    QVERIFY(entryStore::updateEntry(*m_db, 17, *entryStore::entryForEdit(*m_db, 17), item, history::Who::Employee).done);
+    QVERIFY(entryStore::updateEntry(*m_db, 1, 17, *entryStore::entryForEdit(*m_db, 17), item, history::Who::Employee).done);
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM EntryHistory"), QString("1"));
 }
 
@@ -330,12 +330,12 @@ void tst_edithistory::fileWithoutHistoryStillWorks()
     clockItem item;
     item.isCanceled = false;
     item.givenInput = "done";
-    const auto written = entryStore::clockOut(*m_db, 19, "2014-12-30 16:00:00", item, history::Who::Employee);
+    const auto written = entryStore::clockOut(*m_db, 1, 19, "2014-12-30 16:00:00", item, history::Who::Employee);
     QVERIFY(!written.error.isSet);
     QVERIFY(written.done);
     QCOMPARE(fixtures::scalar(m_path, "SELECT clock_out FROM TimeTracking WHERE id=19"),
              QString("2014-12-30 16:00:00"));
-    QVERIFY(!account::startNewPeriod(*m_db, 1, history::Who::Employee));
+    QVERIFY(!account::startNewPeriod(*m_db, 1, history::Who::Employee).error.isSet);
     QVERIFY(!employeeStore::remove(*m_db, 2).isSet);
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM TimeTracking"), QString("0"));
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM sqlite_master WHERE name='EntryHistory'"),

@@ -12,7 +12,11 @@
 #include "support/teststore.h"
 
 #include <QRegularExpression>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -62,6 +66,11 @@ private slots:
     void rowsAreReadThroughSqliteDirectly();
     void listLooksAsTheStyleDrawsIt();
     void projectListsOfEveryForm();
+    void tabLeavesTheList();
+    void showModeFromTheKeyboard_data();
+    void showModeFromTheKeyboard();
+    void accessKeysAreUnique();
+    void clockInShowsTheNewRow();
 
 private:
     void addEntry(const QString &in, const QVariant &out, const QVariant &breakMinutes,
@@ -492,6 +501,121 @@ void tst_frmtimestamp::listLooksAsTheStyleDrawsIt()
     m_window->lstTimeTracking->setItemDelegate(new QStyledItemDelegate(m_window->lstTimeTracking));
     const QImage general = m_window->lstTimeTracking->grab().toImage();
     QCOMPARE(own, general);
+}
+
+void tst_frmtimestamp::tabLeavesTheList()
+{
+    for (int day = 1; day <= 3; ++day)
+        addEntry(QString("2014-12-0%1 08:00:00").arg(day), QString("2014-12-0%1 16:00:00").arg(day), 30, "x");
+    m_window->initiateUser(1);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTableView *list = m_window->lstTimeTracking;
+    list->setFocus();
+    list->selectRow(1);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+
+    // Out to the show buttons, the window's other control, and back.
+    QTest::keyClick(list, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QRadioButton *>(next));
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 1);
+}
+
+void tst_frmtimestamp::showModeFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("accessKey");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("projects") << "rbProjects" << Qt::Key_R << "Projects";
+    QTest::newRow("comments") << "rbDescription" << Qt::Key_M << "Comments";
+    QTest::newRow("both") << "rbBoth" << Qt::Key_B << "Projects and comments";
+}
+
+void tst_frmtimestamp::showModeFromTheKeyboard()
+{
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, accessKey);
+    QFETCH(QString, heading);
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (3, 'Alpha')");
+    addEntry("2014-12-30 08:00:00", "2014-12-30 16:00:00", 30, "Counted", "3;");
+    m_window->initiateUser(1);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *target = m_window->findChild<QRadioButton *>(button);
+    QVERIFY(target);
+    const auto heading4 = [this] {
+        return m_window->entries()->headerData(TimeEntriesModel::ProjectsAndComments, Qt::Horizontal).toString();
+    };
+    const QMap<QString, QString> cells = {{"Projects", "Filed in: Alpha. "},
+                                          {"Comments", "Counted"},
+                                          {"Projects and comments", "Filed in: Alpha. Counted"}};
+
+    // Start from another mode, so that choosing this one is a change.
+    QRadioButton *other = target == m_window->rbBoth ? m_window->rbProjects : m_window->rbBoth;
+    other->click();
+    QVERIFY(heading4() != heading);
+
+    // Assistive tools toggle the button rather than click it; the list follows all the same.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(accessible && accessible->actionInterface());
+    QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(target->isChecked());
+    QCOMPARE(heading4(), heading);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), cells.value(heading));
+
+    // The access key, as a person types it.
+    other->click();
+    QVERIFY(heading4() != heading);
+    QTest::keyClick(m_window.get(), accessKey, Qt::AltModifier);
+    QTRY_VERIFY(target->isChecked());
+    QCOMPARE(heading4(), heading);
+    QCOMPARE(m_window->entries()->cell(0, TimeEntriesModel::ProjectsAndComments), cells.value(heading));
+}
+
+void tst_frmtimestamp::accessKeysAreUnique()
+{
+    // Within the window: the show buttons and the menu bar's menus.
+    QStringList keys;
+    const auto keyOf = [&keys](const QString &caption) {
+        const qsizetype at = caption.indexOf('&');
+        if (at >= 0 && at + 1 < caption.size())
+            keys << caption.at(at + 1).toLower();
+        return at >= 0;
+    };
+    for (QRadioButton *rb : {m_window->rbProjects, m_window->rbDescription, m_window->rbBoth})
+        QVERIFY2(keyOf(rb->text()), qPrintable(rb->text()));
+    for (QAction *menu : m_window->menuBar()->actions())
+        keyOf(menu->text());
+    const qsizetype all = keys.size();
+    keys.removeDuplicates();
+    QCOMPARE(keys.size(), all);
+}
+
+void tst_frmtimestamp::clockInShowsTheNewRow()
+{
+    for (int day = 1; day <= 28; ++day)
+        addEntry(QString("2014-11-%1 08:00:00").arg(day, 2, 10, QChar('0')),
+                 QString("2014-11-%1 16:00:00").arg(day, 2, 10, QChar('0')), 30);
+    FixedClock clock(QDateTime(QDate(2014, 12, 1), QTime(8, 0, 5)));
+    m_window->initiateUser(1);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTableView *list = m_window->lstTimeTracking;
+    const auto shown = [list](int row) {
+        return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+    };
+    QVERIFY(!shown(27)); // the list is longer than its window
+
+    m_window->toolClockIn->trigger();
+    QCOMPARE(m_window->entries()->rowCount(), 29);
+    QTRY_VERIFY(shown(28));
 }
 
 QTEST_MAIN(tst_frmtimestamp)

@@ -1,7 +1,8 @@
 // A terminal whose server goes away: at start it offers Retry and Quit; while working it
-// connects once more by itself, reports a write that did not happen and stays usable; a
-// password it cannot read is no wrong password. A server that hangs keeps it waiting a few
-// seconds at most.
+// connects once more by itself, reports a write that did not happen and stays usable, and
+// tells a change whose commit went unanswered apart from one that surely failed; a password
+// it cannot read is no wrong password. A server that hangs keeps it waiting a few seconds at
+// most.
 #include "admin/frmsettings.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
@@ -19,13 +20,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class tst_serverfaults : public QObject {
@@ -41,6 +47,8 @@ private slots:
     void loginWhileServerIsDown_data();
     void loginWhileServerIsDown();
     void hungServerIsReportedWithinSeconds();
+    void failedWriteKeepsTheList();
+    void unansweredCommitIsToldAndReread();
 
 private:
     // Each test has a server of its own, so stopping it disturbs no other test.
@@ -62,6 +70,86 @@ struct Terminal : EmployeeWindow {
         fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', '')");
         return path;
     }
+};
+// Passes connections through to the server on another port, as the network between a
+// terminal and its server does, and can lose the server's answer to the next COMMIT: the
+// server has committed, the terminal never hears so.
+class CommitAnswerLost {
+public:
+    // Its own thread: the terminal's statements block the test's.
+    explicit CommitAnswerLost(quint16 serverPort) : m_serverPort(serverPort), m_listener(new QTcpServer)
+    {
+        m_listener->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_listener, &QObject::deleteLater);
+        m_thread.start();
+        QMetaObject::invokeMethod(m_listener, [this] { listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~CommitAnswerLost()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    CommitAnswerLost(const CommitAnswerLost &) = delete;
+    CommitAnswerLost &operator=(const CommitAnswerLost &) = delete;
+
+    quint16 port() const { return m_port; }
+    // From now on the answer to the first COMMIT is dropped and its connection broken.
+    void arm() { m_armed = true; }
+    bool answerLost() const { return m_lost; }
+
+private:
+    void listen()
+    {
+        m_listener->listen(QHostAddress::LocalHost);
+        m_port = m_listener->serverPort();
+        QObject::connect(m_listener, &QTcpServer::newConnection, m_listener, [this] {
+            while (QTcpSocket *client = m_listener->nextPendingConnection())
+                relay(client);
+        });
+    }
+
+    void relay(QTcpSocket *client)
+    {
+        auto *server = new QTcpSocket(client);
+        server->connectToHost(QHostAddress::LocalHost, m_serverPort);
+        if (!server->waitForConnected(10000)) {
+            client->abort();
+            client->deleteLater();
+            return;
+        }
+        auto commitSent = std::make_shared<bool>(false);
+        const auto forward = [client, server, commitSent, this] {
+            const QByteArray bytes = client->readAll();
+            // The simple query protocol sends the statement text with its closing zero byte.
+            if (m_armed && bytes.contains(QByteArray("COMMIT", 7)))
+                *commitSent = true;
+            server->write(bytes);
+        };
+        QObject::connect(client, &QTcpSocket::readyRead, client, forward);
+        QObject::connect(server, &QTcpSocket::readyRead, client, [client, server, commitSent, this] {
+            const QByteArray bytes = server->readAll();
+            if (*commitSent && m_armed.exchange(false)) {
+                m_lost = true;
+                client->abort();
+                server->abort();
+                return;
+            }
+            client->write(bytes);
+        });
+        QObject::connect(client, &QTcpSocket::disconnected, client, [client, server] {
+            server->disconnectFromHost();
+            client->deleteLater();
+        });
+        QObject::connect(server, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+        forward(); // what arrived before the relay was made
+    }
+
+    quint16 m_serverPort;
+    QThread m_thread;
+    QTcpServer *m_listener; // lives and dies in m_thread
+    std::atomic<quint16> m_port{0};
+    std::atomic<bool> m_armed{false};
+    std::atomic<bool> m_lost{false};
 };
 } // namespace
 
@@ -250,6 +338,58 @@ void tst_serverfaults::hungServerIsReportedWithinSeconds()
     window.toolClockIn->trigger();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
+    QVERIFY(window.toolClockOut->isEnabled());
+}
+
+void tst_serverfaults::failedWriteKeepsTheList()
+{
+    Terminal terminal(m_path);
+    frmTimestamp &window = *terminal.window;
+    fixtures::exec(m_path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, [break]) "
+                           "VALUES (1, '2014-12-29 08:00:00', '2014-12-29 16:30:00', 30)");
+    window.initiateUser(1);
+    QCOMPARE(window.lstTimeTracking->model()->rowCount(), 1);
+    const QString totals = window.lblStatus->text();
+
+    // The reconnect after the failed write is refused too; the last good list stays.
+    QVERIFY(m_server->halt());
+    ModalDriver driver;
+    driver.expectMessage("cannot be reached", "OK");
+    window.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(window.lstTimeTracking->model()->rowCount(), 1);
+    QCOMPARE(window.lblStatus->text(), totals);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Time Registration for Anna Berg"));
+    QVERIFY(window.toolClockIn->isEnabled());
+}
+
+void tst_serverfaults::unansweredCommitIsToldAndReread()
+{
+    Terminal terminal(m_path);
+    frmTimestamp &window = *terminal.window;
+    StoreAddress address = terminal.db.server();
+    CommitAnswerLost network(quint16(address.port));
+    address.port = network.port();
+    terminal.db.setServer(address);
+    window.initiateUser(1);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Time Registration for Anna Berg"));
+
+    network.arm();
+    ModalDriver driver;
+    driver.expect([](QWidget *w) {
+        const QString text = ModalDriver::textOf(w);
+        QVERIFY2(text.startsWith("Database Error: 14\n"), qPrintable(text));
+        QVERIFY2(text.contains("may or may not have been saved"), qPrintable(text));
+        QVERIFY2(!text.contains("Nothing was saved"), qPrintable(text));
+        QVERIFY(ModalDriver::press(w, "OK"));
+    });
+    window.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(network.answerLost());
+
+    // It was stored after all, and the list, read again, shows it.
+    QCOMPARE(fixtures::rows(m_path, entries), QList<QStringList>({{"1", "2014-12-30 08:00:05", "<NULL>"}}));
+    QCOMPARE(window.lstTimeTracking->model()->rowCount(), 1);
     QVERIFY(window.toolClockOut->isEnabled());
 }
 

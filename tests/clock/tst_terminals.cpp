@@ -194,7 +194,7 @@ void tst_terminals::clockOutThatWaitedIsRecordedOnce()
             clockItem item;
             item.isCanceled = false;
             item.givenInput = "from A";
-            fromFirst = entryStore::clockOut(db, 7, "2014-12-30 16:00:01", item, history::Who::Employee);
+            fromFirst = entryStore::clockOut(db, 1, 7, "2014-12-30 16:00:01", item, history::Who::Employee);
         }
         started = true;
     });

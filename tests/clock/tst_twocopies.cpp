@@ -117,7 +117,7 @@ void tst_twocopies::clockOutIsNotOverwritten()
             item.isCanceled = false;
             item.givenInput = "from B";
             item.pause = 15;
-            const auto written = entryStore::clockOut(b.db, b.window->newestID, "2014-12-30 16:00:00", item,
+            const auto written = entryStore::clockOut(b.db, 1, b.window->newestID, "2014-12-30 16:00:00", item,
                                                       history::Who::Employee);
             QVERIFY(!written.error.isSet);
             QVERIFY(written.done);

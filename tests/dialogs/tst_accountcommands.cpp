@@ -175,11 +175,12 @@ void tst_accountcommands::changePassword()
 void tst_accountcommands::deletedEmployeeIsRefused()
 {
     fixtures::exec(m_path, "DELETE FROM Employees WHERE id=?", {m_bert});
+    // Told to the window, which says so in its own way, rather than as a wrong password.
     ModalDriver driver;
     answerPrompts(driver, {"Secret"});
-    expectExactMessage(driver, "Wrong password.\nThe typed password did not match the old password.", "OK");
-    AccountCommands::changePassword(m_window.get(), *m_db, m_bert);
+    QCOMPARE(AccountCommands::changePassword(m_window.get(), *m_db, m_bert), account::PasswordOutcome::Gone);
     QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(driver.seen().size(), 1);
     QCOMPARE(fixtures::scalar(m_path, "SELECT COUNT(*) FROM Employees"), QString("1"));
 }
 
@@ -247,7 +248,9 @@ void tst_accountcommands::newPeriod()
         else
             QVERIFY(ModalDriver::press(dialog, answer));
     });
-    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee), started);
+    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee)
+                 == AccountCommands::PeriodOutcome::Started,
+             started);
     QUORVEL_VERIFY_DRIVER(driver);
 
     // The open entry goes too; the other employee keeps everything.
@@ -262,7 +265,8 @@ void tst_accountcommands::failedDeleteIsReported()
     driver.expect([](QWidget *dialog) { QVERIFY(ModalDriver::press(dialog, "Yes")); });
     driver.expectMessage("Database Error: 19", "OK");
     // The window still rebuilds afterwards, from what the file holds.
-    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee), true);
+    QCOMPARE(AccountCommands::newPeriod(m_window.get(), *m_db, m_bert, history::Who::Employee),
+             AccountCommands::PeriodOutcome::Started);
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(driver.seen().last(), testStore::postgres() ? QString("Database Error: 19\n\nkept") : QString("Database Error: 19"));
     QCOMPARE(entryCount(m_bert), 2);
