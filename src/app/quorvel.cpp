@@ -11,6 +11,7 @@
 
 #include "config.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -42,6 +43,7 @@ bool Quorvel::open(DamageCheck damageCheck)
     m_deferDamageCheck = damageCheck == DamageCheck::AfterFirstPaint;
     QDir().mkpath(dataFolder());
     quorvelDB.setDatabaseFile(dataFilePath());
+    removeLeftovers();
     for (;;) {
         dataFile::BusyWait wait(busyPatienceMs);
         std::unique_ptr<QLabel> waiting;
@@ -67,6 +69,20 @@ bool Quorvel::open(DamageCheck damageCheck)
             return false;
         }
     }
+}
+
+void Quorvel::removeLeftovers()
+{
+    const QStringList kept = leftovers::remove(quorvelDB.databaseFile());
+    if (kept.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString &path : kept)
+        paths << QDir::toNativeSeparators(path);
+    ui::messageBox(tr("Quorvel could not remove what an interrupted backup, restore or first start "
+                      "left behind:\n\n%1\n\nThese files hold nothing you need. Delete them while "
+                      "Quorvel is closed to free their space.")
+                       .arg(paths.join(u'\n')));
 }
 
 void Quorvel::close()

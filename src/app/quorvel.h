@@ -49,6 +49,8 @@ public:
 private:
     enum class Step { Done, Busy };
     Step openOnce();
+    // Clears away the unfinished files of a run killed half-way; says only what stays.
+    void removeLeftovers();
     // The open step for a PostgreSQL server (quorvelserver.cpp).
     bool openServer(const StoreAddress &address);
     Step openServerOnce();
