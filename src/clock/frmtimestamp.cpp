@@ -21,6 +21,7 @@
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
+#include "ui/damagenotice.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -161,8 +162,11 @@ void frmTimestamp::initiateUser(qint64 id)
         reg = timeEntries::load(m_db, id, {showProjects, showDescription});
     // A read that fails (another program holding the file, for instance) keeps the last good
     // list and name rather than blanking the window.
-    if (reg && !reg->entries && id == userID && m_listShown)
+    if (reg && (!reg->entries || reg->damaged) && id == userID && m_listShown) {
+        if (reg->damaged)
+            ui::listReadDamaged(m_db, this);
         return;
+    }
     if (!reg) {
         m_model->clear();
         toolClockOut->setEnabled(false);
@@ -189,6 +193,8 @@ void frmTimestamp::initiateUser(qint64 id)
         toolClockOut->setEnabled(false);
     applyCommandState();
     showTotals(reg->totalSteps, reg->totalBreakSteps, reg->roundingSteps);
+    if (reg->damaged)
+        ui::listReadDamaged(m_db, this);
 }
 
 void frmTimestamp::applyCommandState()
