@@ -73,6 +73,8 @@ private:
     std::optional<Step> damageCheckFirst();
     bool askRetryOrQuit();
     void reportCreationError(const DbError &error);
+    // A failed upgrade of an existing file, in words and with what to do.
+    void reportUpgradeError(const DbError &error);
 
     bool m_newFile = false; // the open step has just made the file
     bool m_deferDamageCheck = false;

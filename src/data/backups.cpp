@@ -135,6 +135,19 @@ void removeWithJournal(const QString &path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+// SQLite reads the whole copy and writes it anew, so an unreadable copy and a full disk are
+// told apart in its terms. The copy itself is only read.
+bool copyThroughSqlite(const QString &source, const QString &target, DbError &error)
+{
+    DbConnection copy;
+    copy.setDatabaseFile(source);
+    copy.makeReadOnly();
+    copy.execute(copy.statements().backupInto, {target});
+    error = copy.error();
+    copy.close();
+    return !error.isSet;
+}
+
 // Opens a copy with a connection of its own and tells whether it can take the data file's
 // place.
 Restored::Outcome judge(const QString &path, DbError &error)
@@ -237,10 +250,11 @@ Restored restore(DbConnection &db, const QString &name)
         result.outcome = Restored::NotReplaced;
         return result;
     }
-    QFile::remove(staged);
-    if (!QFile::copy(source, staged)) {
-        result.error = cannotWrite(tr("cannot copy the backup beside the data file"));
-        result.outcome = Restored::NotReplaced;
+    if (!copyThroughSqlite(source, staged, result.error)) {
+        const dbFault::Kind kind = dbFault::classify(result.error.code);
+        result.outcome = kind == dbFault::Kind::Damaged || kind == dbFault::Kind::NotADatabase
+            ? Restored::NotUsable
+            : Restored::NotReplaced;
         removeWithJournal(staged);
         return result;
     }
