@@ -5,6 +5,7 @@
 #include "clock/frmmain.h"
 #include "clock/frmtimestamp.h"
 #include "data/backups.h"
+#include "data/dbfault.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
@@ -175,10 +176,12 @@ void BackupsTab::restore(const QString &name, const QString &when)
                                + QStringLiteral("\n\n") + details,
                            ok, window());
         break;
-    case backups::Restored::NotReplaced:
+    case backups::Restored::NotReplaced: {
+        const QString cause = dbFault::cause(restored.error.code);
         cmnFunc::simpleMsg(tr("The backup could not be put in place; the data file is unchanged."),
-                           details, ok, window());
+                           cause.isEmpty() ? details : cause + QStringLiteral("\n\n") + details, ok, window());
         break;
+    }
     }
 }
 

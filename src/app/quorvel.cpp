@@ -3,6 +3,7 @@
 #include "data/cmnfunc.h"
 #include "data/datafile.h"
 #include "data/dbfault.h"
+#include "data/leftovers.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "ui/backupguard.h"
@@ -11,6 +12,7 @@
 
 #include "config.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -42,6 +44,7 @@ bool Quorvel::open(DamageCheck damageCheck)
     m_deferDamageCheck = damageCheck == DamageCheck::AfterFirstPaint;
     QDir().mkpath(dataFolder());
     quorvelDB.setDatabaseFile(dataFilePath());
+    removeLeftovers();
     for (;;) {
         dataFile::BusyWait wait(busyPatienceMs);
         std::unique_ptr<QLabel> waiting;
@@ -67,6 +70,20 @@ bool Quorvel::open(DamageCheck damageCheck)
             return false;
         }
     }
+}
+
+void Quorvel::removeLeftovers()
+{
+    const QStringList kept = leftovers::remove(quorvelDB.databaseFile());
+    if (kept.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString &path : kept)
+        paths << QDir::toNativeSeparators(path);
+    ui::messageBox(tr("Quorvel could not remove what an interrupted backup, restore or first start "
+                      "left behind:\n\n%1\n\nThese files hold nothing you need. Delete them while "
+                      "Quorvel is closed to free their space.")
+                       .arg(paths.join(u'\n')));
 }
 
 void Quorvel::close()
@@ -127,12 +144,15 @@ Quorvel::Step Quorvel::handleInspection(const dataFile::Inspection &inspection)
                            .arg(error.code));
         return Step::Done;
     case dataFile::Inspection::Damaged:
-        // Writing to a damaged file can make it worse; what can be read is still shown.
+        // Writing to a damaged file can make it worse; what can be read is still shown. The
+        // check's own findings are for whoever repairs the file, not for the person at the desk.
         quorvelDB.makeReadOnly();
-        ui::messageBox(tr("The data file \"%1\" is damaged.\n\n%2\n\n"
-                          "Quorvel shows what can still be read and saves nothing to the file. "
-                          "Keep a copy of it and have it repaired or restored from a backup.")
-                           .arg(path, inspection.damage.isEmpty() ? error.message : inspection.damage));
+        qWarning().noquote() << QStringLiteral("The data file %1 is damaged:\n%2")
+                                    .arg(path, inspection.damage.isEmpty() ? error.message : inspection.damage);
+        ui::messageBox(tr("The data file \"%1\" is damaged. Quorvel shows what can still be read and "
+                          "saves nothing to the file.\n\nRestore a backup on the Backups tab of the "
+                          "settings' Office page, or keep a copy of the file and have it repaired.")
+                           .arg(path));
         return Step::Done;
     case dataFile::Inspection::Failed:
         break;
@@ -152,6 +172,22 @@ void Quorvel::reportCreationError(const DbError &error)
     if (!cause.isEmpty())
         text += QStringLiteral("\n\n") + cause;
     ui::messageBox(text);
+}
+
+void Quorvel::reportUpgradeError(const DbError &error)
+{
+    // The revisions that follow a new file's creation are part of making it.
+    if (m_newFile) {
+        reportCreationError(error);
+        return;
+    }
+    const QString cause = dbFault::cause(error.code);
+    ui::messageBox(tr("The data file could not be upgraded to the newest version.") + QStringLiteral("\n\n")
+                   + (cause.isEmpty() ? tr("Start Quorvel again to try once more. If it fails again, restore "
+                                           "the backup made before the upgrade on the Backups tab of the "
+                                           "settings' Office page.")
+                                      : cause)
+                   + QStringLiteral("\n\n") + tr("Reported: %1 (%2)").arg(error.message).arg(error.code));
 }
 
 bool Quorvel::generateDB()
@@ -215,7 +251,7 @@ Quorvel::Step Quorvel::updateDB()
             quorvelDB.close();
             return Step::Busy;
         }
-        reportCreationError(quorvelDB.error());
+        reportUpgradeError(quorvelDB.error());
         return Step::Done;
     }
     if (!sql.layoutLock.isEmpty())
@@ -236,7 +272,7 @@ Quorvel::Step Quorvel::updateDB()
         quorvelDB.execute(sql.rollback);
     }
     if (error.isSet)
-        reportCreationError(error);
+        reportUpgradeError(error);
     else
         ui::messageBox(tr("Database updated to newest version."));
     return Step::Done;

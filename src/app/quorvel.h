@@ -50,6 +50,8 @@ public:
 private:
     enum class Step { Done, Busy };
     Step openOnce();
+    // Clears away the unfinished files of a run killed half-way; says only what stays.
+    void removeLeftovers();
     // The open step for a PostgreSQL server (quorvelserver.cpp).
     bool openServer(const StoreAddress &address);
     Step openServerOnce();
@@ -76,6 +78,8 @@ private:
     std::optional<Step> damageCheckFirst();
     bool askRetryOrQuit();
     void reportCreationError(const DbError &error);
+    // A failed upgrade of an existing file, in words and with what to do.
+    void reportUpgradeError(const DbError &error);
 
     bool m_newFile = false; // the open step has just made the file
     bool m_deferDamageCheck = false;

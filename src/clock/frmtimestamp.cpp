@@ -21,6 +21,7 @@
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
+#include "ui/damagenotice.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/named.h"
@@ -169,10 +170,13 @@ void frmTimestamp::initiateUser(qint64 id)
     std::optional<TimeRegistration> reg;
     if (m_db.openOrCreate())
         reg = timeEntries::load(m_db, id, {showProjects, showDescription});
-    // A read that fails (another program holding the file, a server out of reach) keeps the
-    // last good list and name rather than blanking the window.
-    if ((reg ? !reg->entries : !m_db.isRefused()) && id == userID && m_listShown)
+    // A read that fails (another program holding the file, a server out of reach, a damaged
+    // page) keeps the last good list and name rather than blanking the window.
+    if ((reg ? !reg->entries || reg->damaged : !m_db.isRefused()) && id == userID && m_listShown) {
+        if (reg && reg->damaged)
+            ui::listReadDamaged(m_db, this);
         return;
+    }
     if (!reg) {
         m_model->clear();
         toolClockOut->setEnabled(false);
@@ -199,6 +203,8 @@ void frmTimestamp::initiateUser(qint64 id)
         toolClockOut->setEnabled(false);
     applyCommandState();
     showTotals(reg->totalSteps, reg->totalBreakSteps, reg->roundingSteps);
+    if (reg->damaged)
+        ui::listReadDamaged(m_db, this);
 }
 
 void frmTimestamp::applyCommandState()

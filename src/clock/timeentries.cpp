@@ -2,6 +2,7 @@
 
 #include "data/cmnfunc.h"
 #include "data/dbconnection.h"
+#include "data/dbfault.h"
 #include "data/entryrows.h"
 #include "data/hours.h"
 #include "data/sqldatetime.h"
@@ -215,9 +216,13 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
         texts.keep(e, projects, comment);
         entries.append(e);
     }
-    // A read cut short by a busy or damaged file is no list at all, not a shorter one.
-    if (r->failed())
-        return reg;
+    // A read cut short by a busy file is no list at all, not a shorter one; a damaged file is
+    // shown as far as it can be read, and said to be damaged.
+    if (r->failed()) {
+        if (dbFault::classify(r->failureCode()) != dbFault::Kind::Damaged)
+            return reg;
+        reg.damaged = true;
+    }
     reg.newestId = lastId;
     reg.entries = std::move(entries);
     return reg;

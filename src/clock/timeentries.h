@@ -98,6 +98,8 @@ struct TimeRegistration {
     qint64 totalSteps = 0;
     qint64 totalBreakSteps = 0;
     qint64 newestId = 0;
+    // The file is damaged: the entries are those read before the damage, possibly not all.
+    bool damaged = false;
 };
 
 namespace timeEntries {

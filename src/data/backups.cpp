@@ -4,6 +4,7 @@
 #include "cmnfunc.h"
 #include "datafile.h"
 #include "dbfault.h"
+#include "leftovers.h"
 #include "schema.h"
 
 #include <QCoreApplication>
@@ -69,17 +70,34 @@ QList<Entry> entries(const QString &folder)
     return found;
 }
 
-void prune(const QString &folder)
+// Beyond the newest `keep`, copies go oldest first by when their files were written: a name
+// only tells what the clock said then, and a clock once set ahead would make the newest copy
+// look like the oldest. A copy younger than a day stays, and so does the one just made: it
+// holds what the action about to run removes.
+void prune(const QString &folder, const QString &justMade)
 {
-    const QList<Entry> found = entries(folder);
-    for (qsizetype i = keep; i < found.size(); ++i)
-        QFile::remove(folder + u'/' + found.at(i).backup.name);
+    QFileInfoList copies;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (isBackupName(file.fileName()))
+            copies << file;
+    }
+    std::stable_sort(copies.begin(), copies.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() > b.lastModified();
+    });
+    // File times come from the system clock, so the age is measured by it too.
+    const QDateTime dayAgo = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (qsizetype i = keep; i < copies.size(); ++i) {
+        const QFileInfo &file = copies.at(i);
+        if (file.fileName() == justMade || file.lastModified().toUTC() > dayAgo)
+            continue;
+        QFile::remove(file.absoluteFilePath());
+    }
 }
 
-// An empty file of our own in the folder, for SQLite to write a copy into.
-QString emptyFileIn(const QString &folder, const QString &pattern, DbError &error)
+// An empty file of our own, for SQLite to write a copy into.
+QString emptyFile(const QString &fileTemplate, DbError &error)
 {
-    QTemporaryFile temp(folder + u'/' + pattern);
+    QTemporaryFile temp(fileTemplate);
     temp.setAutoRemove(false);
     if (!temp.open()) {
         error = cannotWrite(temp.errorString());
@@ -115,6 +133,19 @@ void removeWithJournal(const QString &path)
 {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// SQLite reads the whole copy and writes it anew, so an unreadable copy and a full disk are
+// told apart in its terms. The copy itself is only read.
+bool copyThroughSqlite(const QString &source, const QString &target, DbError &error)
+{
+    DbConnection copy;
+    copy.setDatabaseFile(source);
+    copy.makeReadOnly();
+    copy.execute(copy.statements().backupInto, {target});
+    error = copy.error();
+    copy.close();
+    return !error.isSet;
 }
 
 // Opens a copy with a connection of its own and tells whether it can take the data file's
@@ -174,7 +205,9 @@ Made make(DbConnection &db)
         made.error = cannotWrite(tr("cannot create the folder"));
         return made;
     }
-    const QString tempPath = emptyFileIn(folder, QStringLiteral(".quorvel-XXXXXX.part"), made.error);
+    // What a copy killed half-way left behind goes first.
+    leftovers::remove(db.databaseFile());
+    const QString tempPath = emptyFile(leftovers::inBackupsFolder(folder), made.error);
     if (tempPath.isEmpty())
         return made;
     // SQLite writes a consistent copy; the path travels as a value, never as SQL text.
@@ -190,7 +223,7 @@ Made make(DbConnection &db)
         return made;
     }
     made.ok = true;
-    prune(folder);
+    prune(folder, made.name);
     return made;
 }
 
@@ -212,18 +245,16 @@ Restored restore(DbConnection &db, const QString &name)
         return result;
     }
     // The chosen copy is taken aside first: the safety copy below may prune it.
-    const QString staged = emptyFileIn(QFileInfo(dataPath).absolutePath(),
-                                       QStringLiteral(".") + QFileInfo(dataPath).fileName()
-                                           + QStringLiteral(".XXXXXX"),
-                                       result.error);
+    const QString staged = emptyFile(leftovers::besideDataFile(dataPath), result.error);
     if (staged.isEmpty()) {
         result.outcome = Restored::NotReplaced;
         return result;
     }
-    QFile::remove(staged);
-    if (!QFile::copy(source, staged)) {
-        result.error = cannotWrite(tr("cannot copy the backup beside the data file"));
-        result.outcome = Restored::NotReplaced;
+    if (!copyThroughSqlite(source, staged, result.error)) {
+        const dbFault::Kind kind = dbFault::classify(result.error.code);
+        result.outcome = kind == dbFault::Kind::Damaged || kind == dbFault::Kind::NotADatabase
+            ? Restored::NotUsable
+            : Restored::NotReplaced;
         removeWithJournal(staged);
         return result;
     }

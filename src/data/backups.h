@@ -10,7 +10,8 @@
 // removes or rewrites data, and putting one of them back.
 namespace backups {
 
-// How many copies are kept; older ones are removed after each new copy.
+// How many copies are kept; older ones are removed after each new copy, except those made
+// within the last day.
 inline constexpr int keep = 30;
 
 struct Backup {
@@ -30,8 +31,8 @@ QString folderFor(const QString &dataFile);
 // True for names this program gives its copies; nothing else in the folder is touched.
 bool isBackupName(const QString &name);
 
-// Writes a consistent copy of the connection's file, then removes all but the newest `keep`.
-// Must not run inside a transaction.
+// Writes a consistent copy of the connection's file, then removes the oldest copies beyond
+// `keep`, going by when each was written; never the new one. Must not run inside a transaction.
 Made make(DbConnection &db);
 // The copies beside this data file, newest first.
 QList<Backup> list(const QString &dataFile);

@@ -2,6 +2,7 @@
 
 #include "dbfault.h"
 #include "entryrows.h"
+#include "leftovers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,11 +60,9 @@ Inspection foreign(const QString &message)
 Creation createAtomically(const QString &path, const QStringList &statements)
 {
     Creation result;
-    const QFileInfo target(path);
     QString tempPath;
     {
-        QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                            + QStringLiteral(".XXXXXX"));
+        QTemporaryFile temp(leftovers::besideDataFile(path));
         temp.setAutoRemove(false);
         if (!temp.open())
             return result;

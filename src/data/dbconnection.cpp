@@ -13,6 +13,8 @@
 
 namespace {
 QAtomicInt connectionCounter;
+// SQLite's code for a write to a file that was moved or replaced since it was opened.
+constexpr int sqliteFileReplaced = 1032;
 }
 
 DbResult::DbResult(QSqlQuery &&query) : m_query(std::move(query))
@@ -328,8 +330,16 @@ void DbConnection::noteError(const QSqlError &error)
             m_lost = true;
         return;
     }
-    // QSQLITE reports extended codes (1555 for a duplicate key); people see the primary one.
-    m_error.code = error.nativeErrorCode().toInt() & 0xFF;
+    // QSQLITE reports extended codes (1555 for a duplicate key); people see the primary one,
+    // except for a file replaced under this connection (a restore by another copy): that is
+    // no read-only file, and the next statement opens the file now in place.
+    const int extended = error.nativeErrorCode().toInt();
+    if (extended == sqliteFileReplaced) {
+        m_error.code = extended;
+        m_lost = true;
+        return;
+    }
+    m_error.code = extended & 0xFF;
     if (m_error.code == 0)
         m_error.code = 1;
 }

@@ -26,6 +26,8 @@ Kind classify(int code)
         return Kind::NoAccess;
     case 10:
         return Kind::InputOutput;
+    case 1032:
+        return Kind::Replaced;
     default:
         return Kind::Other;
     }
@@ -52,6 +54,7 @@ QString serverCause(Kind kind)
                   "Check the network and the server, then try again.");
     case Kind::InputOutput:
         return tr("The database server could not read or write its disk. Nothing was saved.");
+    case Kind::Replaced:
     case Kind::NotADatabase:
     case Kind::None:
     case Kind::Other:
@@ -94,6 +97,10 @@ QString cause(int code)
                   "permissions.");
     case Kind::InputOutput:
         return tr("The disk could not read or write the data file. Nothing was saved.");
+    case Kind::Replaced:
+        return tr("The data file was replaced by a restore from a backup, made in another window "
+                  "or another copy of Quorvel. Nothing was saved; the window now shows the restored "
+                  "data, so check it and try again.");
     case Kind::NotADatabase: // only met at start, where the file is then left alone
     case Kind::None:
     case Kind::Other:

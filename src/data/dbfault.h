@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// What a failed statement means for the person at the computer, by SQLite's primary code.
+// What a failed statement means for the person at the computer, by SQLite's primary code
+// (and the one extended code that tells a replaced file from a read-only one).
 namespace dbFault {
 
 enum class Kind {
@@ -14,6 +15,7 @@ enum class Kind {
     ReadOnly,     // the file may only be read (8)
     NoAccess,     // permission or opening refused (3, 14, 23)
     InputOutput,  // the disk failed to read or write (10)
+    Replaced,     // the file was replaced since it was opened, as by a restore elsewhere (1032)
     Other,
 };
 

@@ -20,6 +20,7 @@ struct EntryRows::Backend {
     virtual int columnIndex(const char *name) const = 0;
     virtual bool next() = 0;
     virtual bool failed() const { return false; }
+    virtual int failureCode() const { return 0; }
     virtual QString text(int column) const = 0;
     virtual bool isText(int column) const = 0;
     virtual double number(int column) const { return numbers::numberValue(text(column)); }
@@ -48,6 +49,7 @@ public:
         const int step = sqlite3_step(m_statement);
         if (step != SQLITE_ROW) {
             m_failed = step != SQLITE_DONE;
+            m_failureCode = m_failed ? step & 0xff : 0;
             return false;
         }
         // Taken before any column is read as text, which may convert it.
@@ -74,6 +76,7 @@ public:
         }
     }
     bool failed() const override { return m_failed; }
+    int failureCode() const override { return m_failureCode; }
     bool isText(int column) const override { return m_types.value(column, SQLITE_NULL) == SQLITE_TEXT; }
     double number(int column) const override
     {
@@ -109,6 +112,7 @@ private:
     sqlite3_stmt *m_statement;
     QVarLengthArray<int, 8> m_types;
     bool m_failed = false;
+    int m_failureCode = 0;
 };
 
 class QtSqlRows : public EntryRows::Backend {
@@ -268,6 +272,11 @@ bool EntryRows::next()
 bool EntryRows::failed() const
 {
     return m_backend->failed();
+}
+
+int EntryRows::failureCode() const
+{
+    return m_backend->failureCode();
 }
 
 QString EntryRows::text(int column) const

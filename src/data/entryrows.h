@@ -34,6 +34,8 @@ public:
     bool next();
     // Whether reading stopped on an error (a busy or damaged file) rather than at the end.
     bool failed() const;
+    // SQLite's primary result code of that error; 0 when reading did not fail.
+    int failureCode() const;
     // The column as text, as DbResult::column reads it.
     QString text(int column) const;
     // Whether the column holds stored text, which bytes() gives unchanged.

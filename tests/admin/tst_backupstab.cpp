@@ -6,7 +6,11 @@
 #include "admin/officepage.h"
 #include "admin/userspage.h"
 #include "clock/frmtimestamp.h"
+#include "clock/timeentriesmodel.h"
 #include "data/backups.h"
+#include "data/dbconnection.h"
+
+#include "../data/fulldisk.h"
 
 #include "support/fixedclock.h"
 
@@ -25,6 +29,8 @@ private slots:
     void backUpNowAddsOne();
     void restoreAsksThenBringsBackTheData();
     void restoreRefusedUnderTimeRegistrationWindow();
+    void restoreOnAFullDiskSaysSo();
+    void anotherCopyIsToldOfTheRestore();
 
 private:
     BackupsTab *openTab();
@@ -172,6 +178,71 @@ void tst_backupstab::restoreRefusedUnderTimeRegistrationWindow()
     tab->btnRestore->click();
     QUORVEL_VERIFY_DRIVER(driver);
     QCOMPARE(fixtures::scalar(f.path(), "SELECT COUNT(*) FROM Employees"), QString("1"));
+}
+
+void tst_backupstab::restoreOnAFullDiskSaysSo()
+{
+    QVERIFY(backUp().ok);
+    addEmployee("Bert");
+    BackupsTab *tab = openTab();
+    QVERIFY(tab);
+    tab->lstBackups->setCurrentItem(tab->lstBackups->topLevelItem(0));
+
+    ModalDriver driver;
+    driver.expect([](QWidget *dialog) { QVERIFY(ModalDriver::press(dialog, "Restore")); });
+    driver.expect([](QWidget *dialog) {
+        const QString text = ModalDriver::textOf(dialog);
+        QVERIFY2(text.contains("the data file is unchanged"), qPrintable(text));
+        QVERIFY2(text.contains("The disk is full."), qPrintable(text));
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
+    {
+        FullDisk full;
+        tab->btnRestore->click();
+    }
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(fixtures::scalar(f.path(), "SELECT COUNT(*) FROM Employees"), QString("2"));
+    QCOMPARE(QDir(QFileInfo(f.path()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(f.path()).fileName()});
+}
+
+void tst_backupstab::anotherCopyIsToldOfTheRestore()
+{
+    QVERIFY(backUp().ok);
+    fixtures::exec(f.path(), "INSERT INTO TimeTracking (emp_id, clock_in, clock_out) "
+                             "VALUES (1, '2026-12-12 08:00:00', '2026-12-12 16:00:00')");
+    // Another copy of Quorvel on the same file, with Anna's window open there.
+    DbConnection other;
+    other.setDatabaseFile(f.path());
+    frmTimestamp window(other);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(1);
+    QCOMPARE(window.entries()->rowCount(), 1);
+
+    BackupsTab *tab = openTab();
+    QVERIFY(tab);
+    tab->lstBackups->setCurrentItem(tab->lstBackups->topLevelItem(0));
+    ModalDriver driver;
+    driver.expect([](QWidget *dialog) { QVERIFY(ModalDriver::press(dialog, "Restore")); });
+    driver.expectMessage("was restored.", "OK");
+    tab->btnRestore->click();
+    QUORVEL_VERIFY_DRIVER(driver);
+
+    // Its next write meets the restored file: it says so and reads that file from then on.
+    driver.expect([](QWidget *dialog) {
+        const QString text = ModalDriver::textOf(dialog);
+        QVERIFY2(text.contains("replaced by a restore"), qPrintable(text));
+        QVERIFY2(!text.contains("can only be read"), qPrintable(text));
+        QVERIFY(ModalDriver::press(dialog, "OK"));
+    });
+    window.toolClockIn->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    QCOMPARE(window.entries()->rowCount(), 0);
+    QCOMPARE(fixtures::scalar(f.path(), "SELECT COUNT(*) FROM TimeTracking"), QString("0"));
+    // The next clock-in goes to the restored file.
+    window.toolClockIn->trigger();
+    QCOMPARE(window.entries()->rowCount(), 1);
+    QCOMPARE(fixtures::scalar(f.path(), "SELECT COUNT(*) FROM TimeTracking"), QString("1"));
 }
 
 QTEST_MAIN(tst_backupstab)

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,14 @@
 #include <memory>
 
 namespace {
+QByteArray fileDigest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
 changeDialog *editor(QWidget *w)
 {
     auto *dialog = qobject_cast<changeDialog *>(w);
@@ -59,6 +68,7 @@ private slots:
     void wholeNumbersOnlyWhenInRange();
     void failedWriteKeepsTheWindow();
     void damageDuringUseIsNamed();
+    void damagedListShowsWhatItCouldRead();
 
 private:
     void reopen();
@@ -398,10 +408,59 @@ void tst_entryfaults::damageDuringUseIsNamed()
         QVERIFY2(text.contains("The data file is damaged"), qPrintable(text));
         QVERIFY(ModalDriver::press(w, "OK"));
     });
+    // The rebuild after it meets the damage too, and says so once.
+    m_driver->expectMessage("The data file is damaged.", "OK");
     m_window->toolClockIn->trigger();
+    QTRY_VERIFY(m_driver->allHandled());
     QUORVEL_VERIFY_DRIVER(*m_driver);
     // The list read before the damage stays.
     QCOMPARE(m_window->entries()->rowCount(), 3);
+}
+
+void tst_entryfaults::damagedListShowsWhatItCouldRead()
+{
+    fixtures::exec(m_path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                           "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break) "
+                           "SELECT 1, '2014-12-29 08:00:00', '2014-12-29 16:00:00', 30 FROM n");
+    // One page in the middle of the entries becomes unreadable.
+    const QList<QStringList> leaves = fixtures::rows(
+        m_path, "SELECT pageno FROM dbstat WHERE name = 'TimeTracking' AND pagetype = 'leaf' ORDER BY path");
+    QVERIFY(leaves.size() > 4);
+    const qint64 page = fixtures::scalar(m_path, "PRAGMA page_size").toLongLong();
+    {
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((leaves.at(leaves.size() / 2).first().toLongLong() - 1) * page));
+        QCOMPARE(f.write(QByteArray(64, '\x7f')), qint64(64));
+    }
+    const QByteArray before = fileDigest(m_path);
+    m_db->close();
+
+    m_driver->expect([](QWidget *w) {
+        const QString text = ModalDriver::textOf(w);
+        QVERIFY2(text.contains("The data file is damaged."), qPrintable(text));
+        QVERIFY2(text.contains("only the entries that could still be read"), qPrintable(text));
+        QVERIFY2(text.contains("Backups"), qPrintable(text));
+        QVERIFY(ModalDriver::press(w, "OK"));
+    });
+    reopen();
+    QTRY_VERIFY(m_driver->allHandled());
+    QUORVEL_VERIFY_DRIVER(*m_driver);
+    // What was read before the damaged page is shown, with its totals.
+    const int shown = m_window->entries()->rowCount();
+    QVERIFY2(shown > 0 && shown < 1500, qPrintable(QString::number(shown)));
+    QVERIFY2(m_window->lblStatus->text().contains(QString("Total working days: %1").arg(shown)),
+             qPrintable(m_window->lblStatus->text()));
+    // Half hours: each entry counts 7.5.
+    const QString hours = QString::number(shown * 15 / 2) + (shown % 2 ? ".5" : "");
+    QVERIFY2(m_window->lblStatus->text().startsWith("Total hours: " + hours + " "),
+             qPrintable(m_window->lblStatus->text()));
+    // Nothing is written to the damaged file.
+    m_driver->expect([](QWidget *w) { QVERIFY(ModalDriver::press(w, "OK")); });
+    m_window->toolClockIn->trigger();
+    QTRY_VERIFY(m_driver->allHandled());
+    m_db->close();
+    QCOMPARE(fileDigest(m_path), before);
 }
 
 QTEST_MAIN(tst_entryfaults)

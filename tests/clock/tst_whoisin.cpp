@@ -31,6 +31,7 @@ private slots:
     void init();
     void cleanup();
     void marksTheNewestOpenEntry();
+    void newestIsTheHighestIdNotTheLatestTime();
     void clockingInAndOutUpdatesTheMarks();
     void activationReadsChangesFromElsewhere();
     void showsAnotherTerminalsChangesUntouched_data();
@@ -108,6 +109,30 @@ void tst_whoisin::marksTheNewestOpenEntry()
     QVERIFY(m_window->lstEmployee->isColumnHidden(frmMain::IdColumn));
     QVERIFY(!m_window->lstEmployee->isColumnHidden(frmMain::InColumn));
     QCOMPARE(m_window->lstEmployee->topLevelItem(1)->text(frmMain::IdColumn), QString("3"));
+}
+
+void tst_whoisin::newestIsTheHighestIdNotTheLatestTime()
+{
+    // Entries whose ids and clock-in times disagree, as after an edit of the times: Dee's
+    // newest entry is open though it began before her finished one; Eve's is finished though
+    // an open one began later.
+    const QString path = m_folder->dataFile();
+    fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (4, 'Dee', ?), (5, 'Eve', ?)",
+                   {cmnFunc::GenerateHash(""), cmnFunc::GenerateHash("")});
+    fixtures::exec(path, "INSERT INTO TimeTracking (id, emp_id, clock_in, clock_out) VALUES "
+                         "(4, 4, '2026-03-02 08:00:00', '2026-03-02 08:30:00'), (5, 4, '2026-03-02 07:00:00', NULL), "
+                         "(6, 5, '2026-03-02 08:00:00', NULL), (7, 5, '2026-03-02 07:00:00', '2026-03-02 07:30:00')");
+    ModalDriver driver; // any question on the way fails the test instead of waiting for an answer
+    m_window->updateList();
+    QCOMPARE(marks(), QStringList({"Anna:", "Bo:clocked in", "Cy:", "Dee:clocked in", "Eve:"}));
+    // The same state the time registration window's commands follow.
+    for (const auto &[name, in] : {std::pair{"Dee", true}, std::pair{"Eve", false}}) {
+        frmTimestamp *window = logIn(name);
+        QVERIFY(window);
+        QCOMPARE(window->toolClockOut->isEnabled(), in);
+        QCOMPARE(window->toolClockIn->isEnabled(), !in);
+    }
+    QUORVEL_VERIFY_DRIVER(driver);
 }
 
 void tst_whoisin::clockingInAndOutUpdatesTheMarks()

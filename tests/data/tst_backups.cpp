@@ -1,11 +1,13 @@
 // Copies of the data file: named by their moment, consistent, pruned to the newest ones,
 // refused in words when the folder cannot take them, and put back only when sound.
+#include "app/quorvel.h"
 #include "data/backups.h"
 #include "data/dbconnection.h"
 #include "data/dbfault.h"
 
 #include "support/fixedclock.h"
 #include "support/fixtures.h"
+#include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
 
 #include <QCryptographicHash>
@@ -39,6 +41,16 @@ void touch(const QString &path, const QByteArray &content = "x")
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
+
+// Gives a file the time it would have had if written `seconds` before now (after, when negative).
+void writtenAgo(const QString &path, qint64 seconds)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+constexpr qint64 day = 24 * 3600;
 } // namespace
 
 class tst_backups : public QObject {
@@ -49,6 +61,10 @@ private slots:
     void copyHoldsTheDataAndIsListed();
     void copiesWithinOneSecondGetTheirOwnNames();
     void keepsTheNewestAndNothingElseIsTouched();
+    void copyForTheActionSurvivesItsRotation_data();
+    void copyForTheActionSurvivesItsRotation();
+    void leftoversOfKilledRunsAreRemoved_data();
+    void leftoversOfKilledRunsAreRemoved();
     void folderThatCannotBeMadeIsReported();
     void pathTravelsAsValue();
     void restoreBringsBackTheDataAfterACopyOfTheCurrent();
@@ -132,9 +148,13 @@ void tst_backups::keepsTheNewestAndNothingElseIsTouched()
 {
     QDir().mkpath(folder());
     // 31 older copies, one of them with a later counter in the same second.
-    for (int day = 1; day <= 30; ++day)
-        touch(folder() + QString("/quorvel-2026-11-%1-120000.qvf").arg(day, 2, 10, QChar('0')));
+    for (int d = 1; d <= 30; ++d) {
+        const QString path = folder() + QString("/quorvel-2026-11-%1-120000.qvf").arg(d, 2, 10, QChar('0'));
+        touch(path);
+        writtenAgo(path, (43 - d) * day);
+    }
     touch(folder() + "/quorvel-2026-11-01-120000-2.qvf");
+    writtenAgo(folder() + "/quorvel-2026-11-01-120000-2.qvf", 42 * day - 1);
     const QStringList others = {"notes.txt", "quorvel-old.qvf", "quorvel-2026-01-01-120000.qvf.bak"};
     for (const QString &name : others)
         touch(folder() + "/" + name);
@@ -148,6 +168,85 @@ void tst_backups::keepsTheNewestAndNothingElseIsTouched()
     QVERIFY(!QFileInfo::exists(folder() + "/quorvel-2026-11-01-120000-2.qvf"));
     for (const QString &name : others)
         QVERIFY2(QFileInfo::exists(folder() + "/" + name), qPrintable(name));
+}
+
+void tst_backups::copyForTheActionSurvivesItsRotation_data()
+{
+    QTest::addColumn<QString>("named");   // the day in the names of the copies already there
+    QTest::addColumn<qint64>("writtenAgo"); // when the newest of them was written, in seconds
+    QTest::addColumn<int>("kept");
+    // A clock once set ahead named them and dated their files; all are younger than a day.
+    QTest::newRow("named and written ahead") << "2027-06-01" << -90 * day << backups::keep + 1;
+    // The clock that named them was wrong; their files are old and go first.
+    QTest::newRow("named ahead, written long ago") << "2027-06-01" << 3 * day << backups::keep;
+    QTest::newRow("named long ago, written within the day") << "2026-01-01" << 3600LL << backups::keep + 1;
+}
+
+void tst_backups::copyForTheActionSurvivesItsRotation()
+{
+    QFETCH(QString, named);
+    QFETCH(qint64, writtenAgo);
+    QFETCH(int, kept);
+    QDir().mkpath(folder());
+    QStringList before;
+    for (int i = 0; i < backups::keep; ++i) {
+        const QString name = QString("quorvel-%1-%2.qvf").arg(named).arg(100000 + i);
+        touch(folder() + "/" + name);
+        ::writtenAgo(folder() + "/" + name, writtenAgo + (backups::keep - i) * 60);
+        before << name;
+    }
+    addEntry("2026-12-13 08:00:00");
+
+    const backups::Made made = backups::make(*m_db);
+    QVERIFY(made.ok);
+    const QStringList after = names(backups::list(m_path));
+    QVERIFY2(after.contains(made.name), qPrintable(after.join(", ")));
+    QCOMPARE(entries(folder() + "/" + made.name), QString("2026-12-01 08:00:00,2026-12-13 08:00:00"));
+    QCOMPARE(after.size(), kept);
+    // Beyond the newest, the copy written first is the one that goes.
+    if (kept == backups::keep)
+        QVERIFY(!after.contains(before.first()));
+}
+
+void tst_backups::leftoversOfKilledRunsAreRemoved_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("at the next copy") << false;
+    QTest::newRow("at the next start") << true;
+}
+
+void tst_backups::leftoversOfKilledRunsAreRemoved()
+{
+    QFETCH(bool, atStart);
+    QDir().mkpath(folder());
+    const QString data = m_folder->dataFolder();
+    // Left by a copy, a restore or a first start killed half-way, with their journals.
+    const QStringList left = {folder() + "/.quorvel-aB3dE9.part", folder() + "/.quorvel-Zz09Qx.part-journal",
+                              data + "/.quorvel.qvf.k2LmN7", data + "/.quorvel.qvf.k2LmN7-journal"};
+    // Files that are not such leftovers, and a copy that another running Quorvel writes now.
+    const QStringList others = {data + "/.quorvel.qvf.bak", data + "/notes.part", data + "/.quorvel.qvf.k2LmN7.keep",
+                                folder() + "/quorvel-old.qvf.part", folder() + "/.quorvel-aB3dE9.part.old"};
+    const QString writtenNow = folder() + "/.quorvel-Yy12Ab.part";
+    for (const QString &path : left + others) {
+        touch(path, QByteArray(4096, 'x'));
+        writtenAgo(path, 3 * 3600);
+    }
+    touch(writtenNow);
+
+    if (atStart) {
+        ModalDriver driver;
+        Quorvel app;
+        QVERIFY(app.open());
+        app.close();
+        QUORVEL_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen(), QStringList());
+    } else {
+        QVERIFY(backups::make(*m_db).ok);
+    }
+    for (const QString &path : left)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : others + QStringList{writtenNow})
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 }
 
 void tst_backups::folderThatCannotBeMadeIsReported()
@@ -214,8 +313,12 @@ void tst_backups::restoreOfTheOldestSurvivesItsPruning()
 {
     const backups::Made oldest = backups::make(*m_db);
     QVERIFY(oldest.ok);
-    for (int day = 1; day < backups::keep; ++day)
-        touch(folder() + QString("/quorvel-2026-12-13-1000%1.qvf").arg(day, 2, 10, QChar('0')));
+    writtenAgo(folder() + "/" + oldest.name, 3 * day);
+    for (int d = 1; d < backups::keep; ++d) {
+        const QString path = folder() + QString("/quorvel-2026-12-13-1000%1.qvf").arg(d, 2, 10, QChar('0'));
+        touch(path);
+        writtenAgo(path, 2 * day);
+    }
     m_db->execute("DELETE FROM TimeTracking");
     m_clock->set(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
 

@@ -188,7 +188,14 @@ void tst_datafile::failedUpgradeIsReported()
                                       "BEGIN SELECT RAISE(ABORT, 'settings are locked'); END");
     ModalDriver driver;
     driver.expect([](QWidget *dialog) {
-        QCOMPARE(ModalDriver::textOf(dialog), QString("Error creating file: 19\n\nsettings are locked"));
+        // A failed upgrade of a file in use says what happened and what to do.
+        const QString text = ModalDriver::textOf(dialog);
+        QVERIFY2(text.startsWith("The data file could not be upgraded to the newest version.\n\n"
+                                 "Start Quorvel again to try once more."),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Backups tab"), qPrintable(text));
+        QVERIFY2(text.endsWith("Reported: settings are locked (19)"), qPrintable(text));
+        QVERIFY2(!text.contains("Error creating file"), qPrintable(text));
         QVERIFY(ModalDriver::press(dialog, "OK"));
     });
     Quorvel app;

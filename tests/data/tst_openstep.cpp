@@ -3,6 +3,8 @@
 // the current revision gets the employee index.
 #include "app/quorvel.h"
 #include "data/cmnfunc.h"
+#include "data/datafile.h"
+#include "data/dbconnection.h"
 
 #include "fulldisk.h"
 
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -321,14 +324,26 @@ void tst_openstep::damagedFileIsOnlyRead()
     fixtures::exec(path, "INSERT INTO TimeTracking (emp_id, clock_in) VALUES (1, '2014-12-30 08:00:05')");
     damageTimeTracking(path);
     const QByteArray before = fileDigest(path);
+    QStringList findings;
+    {
+        DbConnection probe;
+        probe.setDatabaseFile(path);
+        findings = dataFile::inspectDamage(probe).damage.split('\n', Qt::SkipEmptyParts);
+    }
+    QVERIFY(!findings.isEmpty());
 
     ModalDriver driver;
     driver.expect([&](QWidget *dialog) {
         const QString text = ModalDriver::textOf(dialog);
         QVERIFY2(text.contains("is damaged"), qPrintable(text));
         QVERIFY2(text.contains("saves nothing"), qPrintable(text));
+        QVERIFY2(text.contains("Restore a backup on the Backups tab"), qPrintable(text));
+        // The check's own findings go to standard error, not to the person at the desk.
+        for (const QString &finding : findings)
+            QVERIFY2(!text.contains(finding), qPrintable(text));
         QVERIFY(ModalDriver::press(dialog, "OK"));
     });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is damaged:\n" + QRegularExpression::escape(findings.first())));
     Quorvel app;
     QVERIFY(app.open());
     QUORVEL_VERIFY_DRIVER(driver);

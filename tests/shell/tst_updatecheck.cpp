@@ -138,7 +138,7 @@ void tst_updatecheck::answers_data()
     QTest::newRow("HTML error page")
         << QByteArray("<html><head><title>500</title></head><body><h1>Internal Server Error</h1><br></body></html>")
         << 500 << noAnswer;
-    QTest::newRow("over 1 MB") << answer("Big" + QByteArray(restConnector::maxBodySize, 'x')) << 200 << noAnswer;
+    QTest::newRow("over 1 MB") << answer("Big" + QByteArray(1024 * 1024, 'x')) << 200 << noAnswer;
     const QString badAnswer = "The update service sent an answer Quorvel cannot use.";
     QTest::newRow("file: download") << answer("New", "file:///etc/passwd") << 200 << badAnswer;
     QTest::newRow("javascript: download") << answer("New", "javascript:alert(1)") << 200 << badAnswer;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <unistd.h>
+
 #include <clocale>
 #include <ctime>
 
@@ -15,6 +17,10 @@ void pinTestEnvironment()
     qputenv("LC_ALL", QByteArrayLiteral("C.UTF-8"));
     tzset();
     std::setlocale(LC_ALL, "");
+    // The HTML viewer's engine refuses to start as root with its sandbox on; anyone else
+    // keeps the sandbox.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", QByteArrayLiteral("1"));
 }
 
 } // namespace

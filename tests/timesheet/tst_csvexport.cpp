@@ -11,6 +11,8 @@
 #include "support/tempdatafolder.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,7 +21,37 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
+
+namespace {
+// While it lives, this process may write no file beyond `bytes`; such a write fails instead
+// of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+} // namespace
 
 class tst_csvexport : public QObject {
     Q_OBJECT
@@ -119,6 +151,27 @@ void tst_csvexport::unwritableFileKeepsOldContent()
     QString error;
     QVERIFY(!csv::writeFile(m_folder->home() + "/no such folder/x.csv", "a", &error));
     QVERIFY(!error.isEmpty());
+
+    // An earlier export stays whole when the new one cannot be written: here no file may grow
+    // beyond a few bytes, as on a disk that fills up, which no permission stops.
+    const QString path = m_folder->home() + "/Entries.csv";
+    const QByteArray old = "Date,Hours\r\n29.12.2014,8\r\n";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), qint64(old.size()));
+    }
+    error.clear();
+    {
+        FileSizeLimit limit(old.size());
+        QVERIFY(!csv::writeFile(path, QByteArray(64 * 1024, 'x'), &error));
+    }
+    QVERIFY(!error.isEmpty());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(m_folder->home()).entryList({"Entries.csv*"}, QDir::Files | QDir::Hidden),
+             QStringList{"Entries.csv"});
 }
 
 void tst_csvexport::answerSave(ModalDriver &driver, const QString &path)
