@@ -179,7 +179,8 @@ void tst_officetabs::historyListsOneEmployeesChanges()
         return shown;
     };
     QCOMPARE(rows(), QList<QStringList>({
-                         {"30.12.14 16:30", "Employee", "Clocked out", "30.12.14 08:00",
+                         // Recorded when the clock-out was made, not at the moment it sets.
+                         {"30.12.14 16:05", "Employee", "Clocked out", "30.12.14 08:00",
                           "Out: 30.12.14 16:30; Break: 30 min; Comment: none; Projects: Beta"},
                          {"30.12.14 16:05", "Administrator", "Edited", "29.12.14 08:00",
                           "Out: 29.12.14 16:00 → 29.12.14 17:15; Break: 30 min → 45 min"},
