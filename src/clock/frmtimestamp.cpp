@@ -237,7 +237,7 @@ void frmTimestamp::userClockIn()
     if (written.employeeGone)
         return employeeGone();
     if (written.error.isSet) {
-        reportWriteError(written.error);
+        ui::dbErrorMsg(written.error, this);
         // Reading now would only wait for the same lock again; the list is still right.
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
             return;
@@ -284,7 +284,7 @@ void frmTimestamp::userClockOut()
     if (written.employeeGone)
         return employeeGone();
     if (written.error.isSet) {
-        reportWriteError(written.error);
+        ui::dbErrorMsg(written.error, this);
         if (dbFault::classify(written.error.code) == dbFault::Kind::Busy)
             return;
     }
@@ -337,7 +337,7 @@ void frmTimestamp::lstTimeTracking_DoubleClick()
     initiateUser(userID);
     ClockNotifier::entriesChangedFor(userID);
     if (written.error.isSet) {
-        reportWriteError(written.error);
+        ui::dbErrorMsg(written.error, this);
     } else if (!written.done) {
         cmnFunc::simpleMsg(tr("This entry was changed elsewhere."),
                            tr("It was changed in another window or on another computer while the editor "
@@ -370,14 +370,6 @@ void frmTimestamp::employeeGone()
     cmnFunc::simpleMsg(tr("This employee was deleted."),
                        tr("Nothing was saved. This window closes now."), tr("OK"), this);
     close();
-}
-
-void frmTimestamp::reportWriteError(const DbError &error)
-{
-    if (error.outcomeUnknown)
-        cmnFunc::simpleMsg(ui::dbErrorText(error.code), dbFault::unknownOutcome(), tr("OK"), this);
-    else
-        ui::dbErrorMsg(error, this);
 }
 
 history::Who frmTimestamp::changedBy() const

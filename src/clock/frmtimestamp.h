@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 class DbConnection;
-struct DbError;
 class QAction;
 class QFrame;
 class QLabel;
@@ -78,8 +77,6 @@ private:
     history::Who changedBy() const;
     // Says that the employee no longer exists, and closes the window.
     void employeeGone();
-    // A failed write, also one whose outcome the store could not confirm.
-    void reportWriteError(const DbError &error);
 
     DbConnection &m_db;
     TimeEntriesModel *m_model;

@@ -17,9 +17,11 @@ void simpleMsg(const QString &message, const QString &explanation, const QString
 namespace ui {
 namespace {
 // A server's own reason (a trigger's refusal, say) says more than any code; the cause in words
-// follows it.
+// follows it. A commit whose answer was lost is neither: it may have been stored.
 QString dbErrorExplanation(const DbError &error)
 {
+    if (error.outcomeUnknown)
+        return dbFault::unknownOutcome();
     const QString cause = dbFault::cause(error.code);
     const QString reason = error.server ? error.message.trimmed() : QString();
     if (reason.isEmpty() || cause.isEmpty())
