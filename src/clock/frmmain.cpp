@@ -139,21 +139,31 @@ void frmMain::updateList()
     // The hint only when the file could be read and really holds nobody.
     lstEmployee->show();
     lblNoEmployees->hide();
-    if (!m_db.openOrCreate())
-        return;
-    auto result = m_db.select(m_db.statements().employeeNames);
-    if (!result)
+    const std::optional<QList<QStringList>> names = storedNames();
+    if (!names)
         return;
     QList<QTreeWidgetItem *> rows;
-    for (; !result->eof(); result->moveNext())
-        rows << new QTreeWidgetItem(QStringList{result->column(QStringLiteral("fullname")),
-                                                result->column(QStringLiteral("id"))});
+    for (const QStringList &name : *names)
+        rows << new QTreeWidgetItem(name);
     lstEmployee->addTopLevelItems(rows);
     if (rows.isEmpty()) {
         lstEmployee->hide();
         lblNoEmployees->show();
     }
     refreshWhoIsIn();
+}
+
+std::optional<QList<QStringList>> frmMain::storedNames()
+{
+    if (!m_db.openOrCreate())
+        return std::nullopt;
+    auto result = m_db.select(m_db.statements().employeeNames);
+    if (!result)
+        return std::nullopt;
+    QList<QStringList> names;
+    for (; !result->eof(); result->moveNext())
+        names << QStringList{result->column(QStringLiteral("fullname")), result->column(QStringLiteral("id"))};
+    return names;
 }
 
 void frmMain::refreshWhoIsIn()
@@ -171,15 +181,10 @@ void frmMain::refreshWhoIsIn()
 
 void frmMain::showChangesFromElsewhere()
 {
-    if (!m_db.openOrCreate())
+    const std::optional<QList<QStringList>> stored = storedNames();
+    if (!stored)
         return;
-    auto result = m_db.select(m_db.statements().employeeNames);
-    if (!result)
-        return;
-    QList<QStringList> names;
-    for (; !result->eof(); result->moveNext())
-        names << QStringList{result->column(QStringLiteral("fullname")), result->column(QStringLiteral("id"))};
-    result.reset();
+    const QList<QStringList> &names = *stored;
     QList<QStringList> shown;
     for (int i = 0; i < lstEmployee->topLevelItemCount(); ++i)
         shown << QStringList{lstEmployee->topLevelItem(i)->text(NameColumn), lstEmployee->topLevelItem(i)->text(IdColumn)};

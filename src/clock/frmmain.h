@@ -3,6 +3,9 @@
 #include "employeelist.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+#include <optional>
 
 class DbConnection;
 class QLabel;
@@ -46,6 +49,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Each employee's name and id as the store holds them, in the list's order; none when the
+    // store cannot be read.
+    std::optional<QList<QStringList>> storedNames();
     // True when the typed password is the employee's and the door is not locked; says why
     // otherwise.
     bool admitted(const QString &id);
