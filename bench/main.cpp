@@ -3,11 +3,14 @@
 // write the file of the first shape), --data FILE (use that file, of the first shape), --only
 // LIST (initiate,timesheet,memory,start,instructions,server), --rounds N, --starts N,
 // --profile-initiate N (only rebuild the time registration list N times, for a profiler).
+// --terminals N --minutes M (or --seconds S) [--burst] and --load-series: the load driver
+// (loadbench.cpp).
 #include "benchdata.h"
 #include "children.h"
 #include "figures.h"
 #include "inprocess.h"
 #include "instructions.h"
+#include "loadbench.h"
 #include "serverlist.h"
 
 #include "app/startup.h"
@@ -83,6 +86,9 @@ QString prepare(DataHome &home, const benchData::Shape &shape, const QString &so
 
 int main(int argc, char *argv[])
 {
+    // The load driver needs no windows; each of its terminals may be a process of this program.
+    if (bench::wantsLoad(argc, argv))
+        return bench::loadMain(argc, argv);
     // Painting is measured without a display; the helpers get the same setting.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "serverlist.h"
 
+#include "benchserver.h"
 #include "listwindow.h"
 
 #include "data/copydata.h"
@@ -19,51 +20,6 @@
 
 namespace bench {
 namespace {
-
-// The same private server the tests use, started and stopped by the same program.
-class Server {
-public:
-    Server()
-    {
-        // The server runs as its own user when this runs as root, and must reach its folder.
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                | QFile::ExeOther);
-        if (!m_dir.isValid() || !command(QStringLiteral("start")))
-            return;
-        QFile file(dir() + QStringLiteral("/address"));
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QStringList parts = QString::fromUtf8(file.readAll()).simplified().split(u' ');
-        if (parts.size() == 3)
-            m_base = QStringLiteral("postgresql://%1@%2:%3/").arg(parts[2], parts[0], parts[1]);
-    }
-    ~Server()
-    {
-        if (!m_base.isEmpty())
-            command(QStringLiteral("stop"));
-    }
-    bool ok() const { return !m_base.isEmpty(); }
-    QString address(const QString &database) const { return m_base + database; }
-    QString error() const { return m_error; }
-
-private:
-    QString dir() const { return m_dir.path() + QStringLiteral("/server"); }
-    bool command(const QString &name)
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-pgserver"), {name, dir()});
-        const bool ok = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-        if (!ok)
-            m_error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return ok;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_base;
-    QString m_error;
-};
 
 // The least any reader must do: run the program's own query through libpq and read every
 // column of every row as text.

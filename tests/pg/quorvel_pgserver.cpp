@@ -3,10 +3,14 @@
 //                                DIR/address then holds "127.0.0.1 PORT postgres"
 //   quorvel_pgserver stop DIR    stops that server and removes DIR
 //   quorvel_pgserver halt DIR    stops it but keeps its data, as a server that went down
+//   quorvel_pgserver crash DIR   stops it at once (immediate), keeping its data, as a server
+//                                that died; resume starts it again
 //   quorvel_pgserver resume DIR  starts a halted one again on the same port
 //   quorvel_pgserver freeze DIR  stops every process of the running server (SIGSTOP), as a
 //                                server that hangs: connections stay open, nothing answers
 //   quorvel_pgserver thaw DIR    lets a frozen server run on (SIGCONT)
+// QUORVEL_PGSERVER_SETTINGS ("name=value;name=value", letters, digits, _ and . only) adds
+// settings at start, after the ones below, e.g. max_connections=300 for a load run.
 // PostgreSQL refuses to run as root, so under root the cluster belongs to the user postgres.
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTextStream>
@@ -172,6 +177,14 @@ void writeSettings(const QString &dir, quint16 port)
         << "full_page_writes = off\n"
         << "shared_buffers = 16MB\n"
         << "max_connections = 50\n";
+    static const QRegularExpression setting(QStringLiteral("^([a-z_]+)=([A-Za-z0-9_.]+)$"));
+    const QStringList extra = qEnvironmentVariable("QUORVEL_PGSERVER_SETTINGS").split(u';', Qt::SkipEmptyParts);
+    for (const QString &item : extra) {
+        const QRegularExpressionMatch m = setting.match(item.trimmed());
+        if (!m.hasMatch())
+            fail(QStringLiteral("QUORVEL_PGSERVER_SETTINGS: unreadable setting %1").arg(item));
+        out << m.captured(1) << " = " << m.captured(2) << '\n';
+    }
     out.flush();
     if (conf.error() != QFile::NoError)
         fail(QStringLiteral("cannot write %1").arg(conf.fileName()));
@@ -261,6 +274,13 @@ int halt(const QString &dir)
 {
     needCluster(dir);
     stopServer(dir, QStringLiteral("fast"));
+    return 0;
+}
+
+int crash(const QString &dir)
+{
+    needCluster(dir);
+    stopServer(dir, QStringLiteral("immediate"));
     return 0;
 }
 
@@ -355,11 +375,11 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const QMap<QString, int (*)(const QString &)> commands = {
         {QStringLiteral("start"), start}, {QStringLiteral("stop"), stop},
-        {QStringLiteral("halt"), halt}, {QStringLiteral("resume"), resume},
+        {QStringLiteral("halt"), halt}, {QStringLiteral("crash"), crash}, {QStringLiteral("resume"), resume},
         {QStringLiteral("freeze"), freeze}, {QStringLiteral("thaw"), thaw},
     };
     if (args.size() != 3 || !commands.contains(args[1]))
-        fail(QStringLiteral("usage: quorvel_pgserver start|stop|halt|resume|freeze|thaw DIR"));
+        fail(QStringLiteral("usage: quorvel_pgserver start|stop|halt|crash|resume|freeze|thaw DIR"));
     const QString dir = QDir::cleanPath(QDir(args[2]).absolutePath());
     return commands.value(args[1])(dir);
 }
