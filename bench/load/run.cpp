@@ -135,7 +135,6 @@ QStringList argumentsFor(const TerminalPlan &plan, int killAfter)
                      QStringLiteral("--terminal"), QString::number(plan.terminal),
                      QStringLiteral("--employees"), joinIds(plan.employees),
                      QStringLiteral("--contested"), joinIds(plan.contested),
-                     QStringLiteral("--end-ms"), QString::number(plan.endMs),
                      QStringLiteral("--burst-period"), QString::number(plan.burstPeriodMs),
                      QStringLiteral("--think"), QString::number(plan.thinkMedianMs),
                      QStringLiteral("--seed"), QString::number(plan.seed),
@@ -190,8 +189,10 @@ private:
     std::thread m_thread;
 };
 
-void runThreads(const RunOptions &o, qint64 endMs, Collector &collector)
+void runThreads(const RunOptions &o, std::atomic<qint64> &goMs, Collector &collector)
 {
+    goMs = nowMs();
+    const qint64 endMs = goMs + qint64(o.seconds) * 1000;
     const Sink sink = [&collector](const Event &e) { collector.add(e); };
     std::vector<std::thread> threads;
     threads.reserve(o.staff.terminals);
@@ -203,35 +204,44 @@ void runThreads(const RunOptions &o, qint64 endMs, Collector &collector)
         t.join();
 }
 
-void runProcesses(const RunOptions &o, qint64 endMs, Collector &collector)
+// Each terminal a process: started together, they begin once every one stands ready (a
+// process with sanitizers takes a while to start), and learn then when to stop.
+void runProcesses(const RunOptions &o, std::atomic<qint64> &goMs, Collector &collector)
 {
     QEventLoop loop;
     int running = 0;
+    int ready = 0;
     std::vector<std::unique_ptr<QProcess>> processes;
+    const auto endMs = [&] { return goMs + qint64(o.seconds) * 1000; };
+    const auto go = [&](QProcess *p) { p->write(QByteArray::number(endMs()) + '\n'); };
     std::function<void(int, int, int)> start = [&](int terminal, int generation, int killAfter) {
-        TerminalPlan plan = planFor(o, terminal, endMs);
+        TerminalPlan plan = planFor(o, terminal, 0);
         plan.generation = generation;
         auto process = std::make_unique<QProcess>();
         QProcess *p = process.get();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const auto drain = [p, &collector] {
+        const auto drain = [&, p] {
             while (p->canReadLine()) {
-                if (const auto e = fromLine(p->readLine()))
+                const QByteArray line = p->readLine();
+                if (const auto e = fromLine(line)) {
                     collector.add(*e);
+                } else if (line.trimmed() == "ready" && goMs == 0 && ++ready == o.staff.terminals) {
+                    goMs = nowMs();
+                    for (const auto &each : processes)
+                        go(each.get());
+                }
             }
         };
         QObject::connect(p, &QProcess::readyReadStandardOutput, p, drain);
-        QObject::connect(p, &QProcess::finished, p, [=, &running, &loop, &collector, &start](int, QProcess::ExitStatus status) {
+        QObject::connect(p, &QProcess::finished, p, [=, &running, &loop, &collector, &start, &goMs](int, QProcess::ExitStatus status) {
             drain();
-            if (const auto e = fromLine(p->readAll()))
-                collector.add(*e);
             if (status == QProcess::CrashExit || p->exitCode() != 0) {
                 collector.fault(QStringLiteral("terminal %1 ended %2").arg(terminal).arg(
                     status == QProcess::CrashExit ? QStringLiteral("by a signal") : QStringLiteral("with code %1").arg(p->exitCode())));
                 if (killAfter > 0)
                     collector.killed();
                 // Started again, as someone would restart the program.
-                if (killAfter > 0 && nowMs() < endMs)
+                if (killAfter > 0 && goMs != 0 && nowMs() < endMs())
                     start(terminal, generation + 1, 0);
             }
             if (--running == 0)
@@ -239,6 +249,8 @@ void runProcesses(const RunOptions &o, qint64 endMs, Collector &collector)
         });
         ++running;
         p->start(o.program, o.arguments + argumentsFor(plan, killAfter));
+        if (goMs != 0)
+            go(p);
         processes.push_back(std::move(process));
     };
     for (int t = 0; t < o.staff.terminals; ++t)
@@ -280,33 +292,35 @@ Result run(const RunOptions &o)
         return result;
     }
     Collector collector;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const qint64 endMs = nowMs() + qint64(o.seconds) * 1000;
+    std::atomic<qint64> goMs{0};
+    const auto since = [&goMs] { return QString::number(double(nowMs() - goMs) / 1000, 'f', 1); };
     {
         LockSampler sampler(o.store, collector);
         std::thread fault;
         if (o.crashServer) {
             fault = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(o.seconds * 1000 / 2));
+                while (goMs == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                std::this_thread::sleep_until(std::chrono::system_clock::time_point(
+                    std::chrono::milliseconds(goMs + o.seconds * 1000 / 2)));
                 collector.fault(o.crashServer() ? QStringLiteral("server stopped at once (immediate) at %1 s")
-                                                      .arg(double(elapsed.elapsed()) / 1000, 0, 'f', 1)
+                                                      .arg(since())
                                                 : QStringLiteral("the server could not be stopped"));
                 std::this_thread::sleep_for(std::chrono::seconds(2));
                 collector.fault(o.resumeServer() ? QStringLiteral("server started again at %1 s")
-                                                       .arg(double(elapsed.elapsed()) / 1000, 0, 'f', 1)
+                                                       .arg(since())
                                                  : QStringLiteral("the server could not be started again"));
             });
         }
         if (o.processes)
-            runProcesses(o, endMs, collector);
+            runProcesses(o, goMs, collector);
         else
-            runThreads(o, endMs, collector);
+            runThreads(o, goMs, collector);
         if (fault.joinable())
             fault.join();
     }
     result.figures = collector.figures();
-    result.figures.seconds = double(elapsed.elapsed()) / 1000;
+    result.figures.seconds = goMs ? double(nowMs() - goMs) / 1000 : 0;
     const std::optional<Snapshot> after = snapshot(o.store, &error);
     if (!after) {
         result.failure = QStringLiteral("the store could not be read after the run: ") + error;
@@ -411,7 +425,6 @@ int terminalMain(const QStringList &args)
     plan.terminal = value("--terminal").toInt();
     plan.employees = ids(value("--employees"));
     plan.contested = ids(value("--contested"));
-    plan.endMs = value("--end-ms").toLongLong();
     plan.burstPeriodMs = value("--burst-period").toInt();
     plan.thinkMedianMs = value("--think").toDouble();
     plan.seed = value("--seed").toUInt();
@@ -428,6 +441,13 @@ int terminalMain(const QStringList &args)
                 sqlite3_trace_v2(*static_cast<sqlite3 *const *>(handle.data()), SQLITE_TRACE_STMT, dieInWrite, nullptr);
         };
     }
+    // Ready: the run says when to stop once every terminal is.
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, stdin))
+        return 2;
+    plan.endMs = QByteArray(line).trimmed().toLongLong();
     runTerminal(plan, [](const Event &e) {
         const QByteArray line = toLine(e);
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
