@@ -1,5 +1,5 @@
-# The two everyday commands: `make run` and `make test` (plus `make package`, `make bench` and
-# `make fuzz`).
+# The two everyday commands: `make run` and `make test` (plus `make package`, `make bench`,
+# `make load` and `make fuzz`).
 # Each installs what is missing, builds and then runs.
 
 BUILD_DIR       ?= build
@@ -16,7 +16,7 @@ PREFIX          ?= /usr/local
 # The HTML viewer's engine refuses to start as root with its sandbox on.
 ROOT_ENV := $(if $(filter 0,$(shell id -u)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps build run install package test bench fuzz clean
+.PHONY: all deps build run install package test bench load fuzz clean
 
 all: build
 
@@ -53,6 +53,13 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS)
 	$(BENCH_BUILD_DIR)/bin/quorvel-bench
+
+# Many terminals on one PostgreSQL server and on one data file: the default series of runs,
+# with figures and the checks of the tables after each; fails when a check fails.
+load: deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
+	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target quorvel-bench
+	$(BENCH_BUILD_DIR)/bin/quorvel-bench --load-series
 
 # Needs clang, so it is apart from `make test`.
 fuzz:
