@@ -54,6 +54,7 @@ struct Case {
     bool dataFile = false;
     bool restartServer = false;
     bool killTerminal = false;
+    int contested = -1; // people every terminal clocks; -1: one per ten terminals
 };
 
 // Every run gets a fresh store: a new database on the one server, or a new data file.
@@ -103,7 +104,7 @@ bool runCase(const Case &c, Stores &stores, double thinkMs)
         return false;
     }
     o.staff.terminals = c.terminals;
-    o.staff.contested = c.terminals > 1 ? qMax(1, c.terminals / 10) : 0;
+    o.staff.contested = c.contested >= 0 ? c.contested : c.terminals > 1 ? qMax(1, c.terminals / 10) : 0;
     o.seconds = c.seconds;
     o.burstPeriodMs = c.burst ? 2000 : 0;
     o.thinkMedianMs = thinkMs;
@@ -151,8 +152,9 @@ int loadMain(int argc, char *argv[])
     const QCommandLineOption dataFile(QStringLiteral("data-file"), QStringLiteral("Use a data file, a process per terminal, instead of a server."));
     const QCommandLineOption restart(QStringLiteral("restart-server"), QStringLiteral("Stop the server at once in the middle of the run and start it again."));
     const QCommandLineOption kill(QStringLiteral("kill-terminal"), QStringLiteral("Kill one terminal's process inside a write (data file)."));
+    const QCommandLineOption contested(QStringLiteral("contested"), QStringLiteral("People every terminal clocks (default: one per ten terminals)."), QStringLiteral("n"));
     const QCommandLineOption series(QStringLiteral("load-series"), QStringLiteral("The default series of runs (make load)."));
-    parser.addOptions({terminals, minutes, seconds, burst, think, dataFile, restart, kill, series});
+    parser.addOptions({terminals, minutes, seconds, burst, think, dataFile, restart, kill, contested, series});
     parser.process(app);
     const double thinkMs = qMax(1.0, parser.value(think).toDouble());
 
@@ -173,6 +175,8 @@ int loadMain(int argc, char *argv[])
         c.dataFile = parser.isSet(dataFile);
         c.restartServer = parser.isSet(restart);
         c.killTerminal = parser.isSet(kill);
+        if (parser.isSet(contested))
+            c.contested = parser.value(contested).toInt();
         if (c.terminals < 1 || c.seconds < 1) {
             say(QStringLiteral("--terminals N and --minutes M (or --seconds S) are needed, both above 0"));
             return 2;

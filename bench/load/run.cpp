@@ -79,11 +79,14 @@ public:
         const QMutexLocker lock(&m_mutex);
         m_figures.faults << what;
     }
-    void sampled(bool waiting)
+    void sampled(const QMap<QString, int> &active)
     {
         const QMutexLocker lock(&m_mutex);
         ++m_figures.samples;
-        m_figures.lockSamples += waiting ? 1 : 0;
+        m_figures.lockSamples += std::any_of(active.keyBegin(), active.keyEnd(),
+                                             [](const QString &w) { return w.startsWith(QLatin1String("Lock:")); });
+        for (auto it = active.cbegin(); it != active.cend(); ++it)
+            m_figures.serverActivity[it.key()] += it.value();
     }
     Figures figures() const
     {
@@ -144,7 +147,8 @@ QStringList argumentsFor(const TerminalPlan &plan, int killAfter)
     return args;
 }
 
-// Server side: how often a connection was found waiting for another's lock.
+// Server side: what the run's connections were doing, sampled every 100 ms: running, or waiting
+// and for what (a lock on a row or on the notification queue, the disk, the client).
 class LockSampler {
 public:
     LockSampler(const QString &store, Collector &collector)
@@ -163,12 +167,16 @@ public:
                 while (!m_stop) {
                     if (db.isOpen() || db.open()) {
                         QSqlQuery q(db);
-                        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
-                                                  "current_database() AND wait_event_type = 'Lock'"))
-                            && q.next())
-                            collector.sampled(q.value(0).toInt() > 0);
-                        else
+                        if (q.exec(QStringLiteral("SELECT COALESCE(wait_event_type || ':' || wait_event, 'running'), "
+                                                  "COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                  "AND state = 'active' AND pid <> pg_backend_pid() GROUP BY 1"))) {
+                            QMap<QString, int> active;
+                            while (q.next())
+                                active.insert(q.value(0).toString(), q.value(1).toInt());
+                            collector.sampled(active);
+                        } else {
                             db.close();
+                        }
                     }
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
@@ -375,6 +383,16 @@ QString report(const RunOptions &o, const Result &r)
         out << "; server connections seen waiting for a lock in " << f.lockSamples << " of " << f.samples
             << " samples";
     out << '\n';
+    if (!f.serverActivity.isEmpty()) {
+        QList<QPair<int, QString>> activity;
+        for (auto it = f.serverActivity.cbegin(); it != f.serverActivity.cend(); ++it)
+            activity.append({it.value(), it.key()});
+        std::sort(activity.rbegin(), activity.rend());
+        out << "  server connections busy, per sample (running or waiting for):";
+        for (const auto &[count, what] : activity.mid(0, 6))
+            out << ' ' << what << ' ' << QString::number(double(count) / f.samples, 'f', 1);
+        out << '\n';
+    }
     if (f.reconciledStored + f.reconciledNotStored + f.uncertain)
         out << "  outcome unknown, settled by reading: stored " << f.reconciledStored << ", not stored "
             << f.reconciledNotStored << "; still unknown " << f.uncertain << '\n';

@@ -44,6 +44,7 @@ struct Figures {
     double lockWaitMs = 0;
     int lockSamples = 0;       // server: samples that found a connection waiting for a lock
     int samples = 0;
+    QMap<QString, int> serverActivity; // "running" or the wait event, summed over the samples
     int reconciledStored = 0;
     int reconciledNotStored = 0;
     int uncertain = 0;
