@@ -106,6 +106,8 @@ bool runCase(const Case &c, Stores &stores, double thinkMs)
     o.staff.terminals = c.terminals;
     o.staff.contested = c.contested >= 0 ? c.contested : c.terminals > 1 ? qMax(1, c.terminals / 10) : 0;
     o.seconds = c.seconds;
+    // Now and then the same person at two entrances.
+    o.contestedPercent = 10;
     o.burstPeriodMs = c.burst ? 2000 : 0;
     o.thinkMedianMs = thinkMs;
     o.seed = quint32(c.terminals * 31 + c.seconds);

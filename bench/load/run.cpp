@@ -23,7 +23,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <latch>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -117,6 +119,7 @@ TerminalPlan planFor(const RunOptions &o, int terminal, qint64 endMs)
     plan.terminal = terminal;
     plan.employees = o.staff.ownedBy(terminal);
     plan.contested = o.staff.contestedIds();
+    plan.contestedPercent = o.contestedPercent;
     plan.endMs = endMs;
     plan.burstPeriodMs = o.burstPeriodMs;
     plan.thinkMedianMs = o.thinkMedianMs;
@@ -138,6 +141,7 @@ QStringList argumentsFor(const TerminalPlan &plan, int killAfter)
                      QStringLiteral("--terminal"), QString::number(plan.terminal),
                      QStringLiteral("--employees"), joinIds(plan.employees),
                      QStringLiteral("--contested"), joinIds(plan.contested),
+                     QStringLiteral("--contested-percent"), QString::number(plan.contestedPercent),
                      QStringLiteral("--burst-period"), QString::number(plan.burstPeriodMs),
                      QStringLiteral("--think"), QString::number(plan.thinkMedianMs),
                      QStringLiteral("--seed"), QString::number(plan.seed),
@@ -199,13 +203,19 @@ private:
 
 void runThreads(const RunOptions &o, std::atomic<qint64> &goMs, Collector &collector)
 {
-    goMs = nowMs();
-    const qint64 endMs = goMs + qint64(o.seconds) * 1000;
     const Sink sink = [&collector](const Event &e) { collector.add(e); };
+    std::latch connected(o.staff.terminals);
+    std::once_flag started;
+    const std::function<qint64()> ready = [&] {
+        connected.arrive_and_wait();
+        std::call_once(started, [&goMs] { goMs = nowMs(); });
+        return goMs + qint64(o.seconds) * 1000;
+    };
     std::vector<std::thread> threads;
     threads.reserve(o.staff.terminals);
     for (int t = 0; t < o.staff.terminals; ++t) {
-        const TerminalPlan plan = planFor(o, t, endMs);
+        TerminalPlan plan = planFor(o, t, 0);
+        plan.ready = ready;
         threads.emplace_back([plan, &sink] { runTerminal(plan, sink); });
     }
     for (std::thread &t : threads)
@@ -443,6 +453,7 @@ int terminalMain(const QStringList &args)
     plan.terminal = value("--terminal").toInt();
     plan.employees = ids(value("--employees"));
     plan.contested = ids(value("--contested"));
+    plan.contestedPercent = value("--contested-percent").toInt();
     plan.burstPeriodMs = value("--burst-period").toInt();
     plan.thinkMedianMs = value("--think").toDouble();
     plan.seed = value("--seed").toUInt();
@@ -459,13 +470,13 @@ int terminalMain(const QStringList &args)
                 sqlite3_trace_v2(*static_cast<sqlite3 *const *>(handle.data()), SQLITE_TRACE_STMT, dieInWrite, nullptr);
         };
     }
-    // Ready: the run says when to stop once every terminal is.
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    char line[64] = {};
-    if (!std::fgets(line, sizeof line, stdin))
-        return 2;
-    plan.endMs = QByteArray(line).trimmed().toLongLong();
+    // Ready once connected: the run says when to stop once every terminal is.
+    plan.ready = [] {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        char line[64] = {};
+        return std::fgets(line, sizeof line, stdin) ? QByteArray(line).trimmed().toLongLong() : qint64(0);
+    };
     runTerminal(plan, [](const Event &e) {
         const QByteArray line = toLine(e);
         std::fwrite(line.constData(), 1, size_t(line.size()), stdout);

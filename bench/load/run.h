@@ -19,6 +19,7 @@ struct RunOptions {
     QString store;  // an empty store: a data file's path or a server database's address
     Staff staff;    // staff.terminals is the number of terminals
     int seconds = 20;
+    int contestedPercent = 100; // see TerminalPlan
     int burstPeriodMs = 0; // see TerminalPlan
     double thinkMedianMs = 800;
     quint32 seed = 1;

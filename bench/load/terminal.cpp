@@ -87,19 +87,24 @@ public:
 
     void run()
     {
+        if (m_db.openOrCreate())
+            watchConnection();
+        if (m_plan.ready)
+            m_endMs = m_plan.ready();
+        std::uniform_int_distribution<int> percent(0, 99);
         qsizetype next = 0;
-        while (nowMs() < m_plan.endMs && !m_plan.employees.isEmpty()) {
+        while (nowMs() < m_endMs && !m_plan.employees.isEmpty()) {
             if (m_plan.burstPeriodMs > 0) {
                 const qint64 period = m_plan.burstPeriodMs;
                 const qint64 tick = (nowMs() / period + 1) * period;
-                if (tick >= m_plan.endMs)
+                if (tick >= m_endMs)
                     break;
                 sleepMs(tick - nowMs());
             } else {
                 think();
             }
             visit(m_plan.employees.at(next++ % m_plan.employees.size()), false);
-            if (!m_plan.contested.isEmpty())
+            if (!m_plan.contested.isEmpty() && percent(m_random) < m_plan.contestedPercent)
                 visit(m_plan.contested.at(next % m_plan.contested.size()), true);
         }
     }
@@ -114,7 +119,7 @@ private:
     void think()
     {
         if (m_plan.burstPeriodMs == 0)
-            sleepMs(qMin<qint64>(qint64(m_think(m_random)), qMax<qint64>(0, m_plan.endMs - nowMs())));
+            sleepMs(qMin<qint64>(qint64(m_think(m_random)), qMax<qint64>(0, m_endMs - nowMs())));
     }
 
     void watchConnection()
@@ -228,7 +233,7 @@ private:
     // whether it is there.
     void settle(Op op, qint64 employee, qint64 entryId, const QString &clockIn, const Values &values)
     {
-        const qint64 until = m_plan.endMs + m_plan.settleMs;
+        const qint64 until = m_endMs + m_plan.settleMs;
         while (nowMs() < until) {
             std::optional<bool> stored;
             if (op == Op::ClockIn) {
@@ -272,7 +277,7 @@ private:
             clockOut(employee, reg->entries->last().id, contested);
         else
             clockIn(employee, contested);
-        if (!list(employee) || contested || nowMs() >= m_plan.endMs)
+        if (!list(employee) || contested || nowMs() >= m_endMs)
             return;
         std::uniform_int_distribution<int> percent(0, 99);
         if (open && percent(m_random) < 40) {
@@ -403,6 +408,7 @@ private:
     }
 
     const TerminalPlan &m_plan;
+    qint64 m_endMs = m_plan.endMs;
     const Sink &m_sink;
     DbConnection m_db;
     std::mt19937 m_random;

@@ -19,7 +19,11 @@ struct TerminalPlan {
     int terminal = 0;
     QList<qint64> employees; // the terminal's own
     QList<qint64> contested; // clocked by every terminal
+    int contestedPercent = 100; // how many visits (in percent) also clock a contested person
     qint64 endMs = 0;        // no visit starts after this moment (ms since the epoch)
+    // When set, called once the terminal is connected; waits for the start of the run and
+    // returns endMs. Terminals stand connected before a shift change, as in an office.
+    std::function<qint64()> ready;
     // How long a write whose outcome is unknown is read for, after endMs.
     int settleMs = 60000;
     // 0: think times between steps. Otherwise every terminal starts a visit at each multiple of
