@@ -168,7 +168,8 @@ int loadMain(int argc, char *argv[])
         for (const int n : {1, 2, 4})
             cases << Case{n, 20, false, true};
         cases << Case{4, 20, true, true};
-        cases << Case{50, 30, false, false, true} << Case{4, 20, false, true, false, true};
+        cases << Case{50, 30, false, false, true} << Case{50, 30, true, false, true}
+              << Case{4, 20, false, true, false, true};
     } else {
         Case c;
         c.terminals = parser.value(terminals).toInt();

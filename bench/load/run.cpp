@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QMutex>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -47,6 +48,7 @@ public:
         switch (e.kind) {
         case Event::Timed:
             f.latencies[int(e.op)] << e.ms;
+            m_lastDone[e.terminal] = nowMs();
             break;
         case Event::Failed:
             ++f.errors[e.detail + QStringLiteral(" at ") + opName(e.op)];
@@ -100,6 +102,12 @@ public:
         const QMutexLocker lock(&m_mutex);
         return m_writes;
     }
+    // The terminals that have done an operation since the moment.
+    int workingSince(qint64 ms) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return int(std::count_if(m_lastDone.cbegin(), m_lastDone.cend(), [ms](qint64 last) { return last > ms; }));
+    }
     void killed()
     {
         const QMutexLocker lock(&m_mutex);
@@ -110,6 +118,7 @@ private:
     mutable QMutex m_mutex;
     Figures m_figures;
     QList<Event> m_writes;
+    QHash<int, qint64> m_lastDone;
 };
 
 TerminalPlan planFor(const RunOptions &o, int terminal, qint64 endMs)
@@ -311,6 +320,7 @@ Result run(const RunOptions &o)
     }
     Collector collector;
     std::atomic<qint64> goMs{0};
+    std::atomic<qint64> resumedMs{0};
     const auto since = [&goMs] { return QString::number(double(nowMs() - goMs) / 1000, 'f', 1); };
     {
         LockSampler sampler(o.store, collector);
@@ -319,13 +329,18 @@ Result run(const RunOptions &o)
             fault = std::thread([&] {
                 while (goMs == 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                std::this_thread::sleep_until(std::chrono::system_clock::time_point(
-                    std::chrono::milliseconds(goMs + o.seconds * 1000 / 2)));
+                // In a burst, timed so that the stop (which takes a moment to start) meets the writes.
+                qint64 at = goMs + o.seconds * 1000 / 2;
+                if (o.burstPeriodMs)
+                    at = (at / o.burstPeriodMs + 1) * o.burstPeriodMs - 200;
+                std::this_thread::sleep_until(std::chrono::system_clock::time_point(std::chrono::milliseconds(at)));
                 collector.fault(o.crashServer() ? QStringLiteral("server stopped at once (immediate) at %1 s")
                                                       .arg(since())
                                                 : QStringLiteral("the server could not be stopped"));
                 std::this_thread::sleep_for(std::chrono::seconds(2));
-                collector.fault(o.resumeServer() ? QStringLiteral("server started again at %1 s")
+                const bool resumed = o.resumeServer();
+                resumedMs = nowMs();
+                collector.fault(resumed ? QStringLiteral("server started again at %1 s")
                                                        .arg(since())
                                                  : QStringLiteral("the server could not be started again"));
             });
@@ -339,6 +354,17 @@ Result run(const RunOptions &o)
     }
     result.figures = collector.figures();
     result.figures.seconds = goMs ? double(nowMs() - goMs) / 1000 : 0;
+    // Every terminal told its people what went wrong while the server was away, and worked
+    // again once it was back.
+    if (resumedMs) {
+        const int working = collector.workingSince(resumedMs);
+        result.figures.faults << QStringLiteral("terminals working again after the server came back: %1 of %2")
+                                     .arg(working)
+                                     .arg(o.staff.terminals);
+        if (working < o.staff.terminals)
+            result.breaches << QStringLiteral("%1 terminals did not work again after the server came back")
+                                   .arg(o.staff.terminals - working);
+    }
     const std::optional<Snapshot> after = snapshot(o.store, &error);
     if (!after) {
         result.failure = QStringLiteral("the store could not be read after the run: ") + error;

@@ -87,8 +87,14 @@ public:
 
     void run()
     {
-        if (m_db.openOrCreate())
-            watchConnection();
+        // Many terminals connecting in the same second may take longer than the client's
+        // limit; before the run that is tried again, as a terminal's start would be.
+        for (int attempt = 0; attempt < 10 && !m_db.openOrCreate(); ++attempt) {
+            tell(Event::of(Event::Note, Op::Login, 0,
+                           QStringLiteral("connecting before the run, tried again: ") + m_db.error().message));
+            sleepMs(500);
+        }
+        watchConnection();
         if (m_plan.ready)
             m_endMs = m_plan.ready();
         std::uniform_int_distribution<int> percent(0, 99);
