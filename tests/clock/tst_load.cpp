@@ -20,6 +20,8 @@ private slots:
     void terminalsKeepEveryWrite_data();
     void terminalsKeepEveryWrite();
     void terminalKilledInsideItsWrite();
+    void checksFindEachBreach_data();
+    void checksFindEachBreach();
 
 private:
     load::RunOptions options(int terminals) const;
@@ -27,6 +29,9 @@ private:
 
     std::unique_ptr<TempDataFolder> m_folder;
 };
+
+Q_DECLARE_METATYPE(load::Snapshot)
+Q_DECLARE_METATYPE(QList<load::Event>)
 
 namespace {
 const char *const terminalSwitch = "--load-terminal";
@@ -99,6 +104,63 @@ void tst_load::terminalKilledInsideItsWrite()
     const load::Result result = load::run(o);
     QCOMPARE(result.figures.killed, 1);
     verifyClean(result);
+}
+
+// The checks themselves: tables that differ from what the terminals were told in one way each.
+void tst_load::checksFindEachBreach_data()
+{
+    using load::Event;
+    using load::Op;
+    using load::Snapshot;
+    using load::Values;
+    QTest::addColumn<Snapshot>("after");
+    QTest::addColumn<QList<Event>>("writes");
+    QTest::addColumn<QString>("breach");
+
+    const QString day = QStringLiteral("2030-02-01 07:00:00");
+    const Values done{QStringLiteral("2030-02-01 16:00:00"), QStringLiteral("30"), QStringLiteral("c"), QStringLiteral("1;")};
+    const Snapshot::Entry open{1, 7, day, {}};
+    const Snapshot::Entry closed{1, 7, day, done};
+    const Snapshot::Change record{1, 1, QStringLiteral("clockOut"), done, QStringLiteral("1")};
+    const QList<Event> clockedIn{Event::write(Event::Confirmed, Op::ClockIn, 7, day, {})};
+    const QList<Event> clockedOut = clockedIn + QList<Event>{Event::write(Event::Confirmed, Op::ClockOut, 7, day, done)};
+
+    Snapshot s;
+    QTest::newRow("confirmed clock-in missing") << s << clockedIn << "a confirmed entry is missing";
+    s.entries = {open};
+    QTest::newRow("row nobody wrote") << s << QList<Event>() << "a row no terminal was told of";
+    QTest::newRow("confirmed clock-out not stored") << s << clockedOut << "but [out";
+    s.entries = {closed};
+    QTest::newRow("change without its history record") << s << clockedOut << "0 history records for 1";
+    s.history = {record, record};
+    s.history[1].id = 2;
+    QTest::newRow("two records for one change") << s << clockedOut << "2 history records for 1";
+    s.history = {record};
+    QTest::newRow("clocked out twice") << s << clockedOut + clockedOut.mid(1) << "clocked out twice";
+    s.entries = {closed, Snapshot::Entry{2, 7, day, {}}};
+    QTest::newRow("one clock-in written twice") << s << clockedOut << "2 rows for one clock-in";
+    s.entries = {closed};
+    s.twiceOpen = {7};
+    QTest::newRow("two open entries") << s << clockedOut << "more than one open entry";
+    s.twiceOpen = {};
+    s.employees = {QStringLiteral("7|someone else")};
+    QTest::newRow("employee row changed") << s << clockedOut << "the employees' rows changed";
+}
+
+void tst_load::checksFindEachBreach()
+{
+    QFETCH(load::Snapshot, after);
+    QFETCH(QList<load::Event>, writes);
+    QFETCH(QString, breach);
+    const load::Snapshot before;
+    const QStringList found = load::breaches(before, after, writes);
+    QVERIFY2(found.join(u'\n').contains(breach), qPrintable(found.join(u'\n')));
+    // The same tables as the terminals were told them break nothing.
+    load::Snapshot kept;
+    kept.entries = {{1, 7, QStringLiteral("2030-02-01 07:00:00"), {}}};
+    QVERIFY(load::breaches(before, kept, {load::Event::write(load::Event::Confirmed, load::Op::ClockIn, 7,
+                                                             QStringLiteral("2030-02-01 07:00:00"), {})})
+                .isEmpty());
 }
 
 int main(int argc, char *argv[])
