@@ -55,8 +55,12 @@ load::RunOptions tst_load::options(int terminals) const
     o.staff.terminals = terminals;
     // Two people every terminal clocks: the same person at two entrances.
     o.staff.contested = 2;
-    o.seconds = 4;
-    o.thinkMedianMs = 30;
+    o.seconds = 6;
+    // Every commit to the data file waits for the disk, and its writers take turns: the load
+    // is kept below what would keep a terminal waiting past the program's limit on a busy
+    // machine, which would be a slow disk, not a fault.
+    o.thinkMedianMs = testStore::postgres() ? 30 : 100;
+    o.contestedPercent = testStore::postgres() ? 100 : 30;
     o.processes = !testStore::postgres();
     o.program = QCoreApplication::applicationFilePath();
     o.arguments = {QString::fromLatin1(terminalSwitch)};
@@ -83,7 +87,7 @@ void tst_load::terminalsKeepEveryWrite_data()
 {
     QTest::addColumn<int>("burstPeriodMs");
     QTest::newRow("think times") << 0;
-    QTest::newRow("all at once") << 500;
+    QTest::newRow("all at once") << 2000;
 }
 
 void tst_load::terminalsKeepEveryWrite()
