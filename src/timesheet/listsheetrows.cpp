@@ -5,7 +5,6 @@
 #include "clock/projectparts.h"
 #include "clock/timeentriesmodel.h"
 
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -418,7 +417,7 @@ private:
 
     // As descMarkup(part, comment, both) writes it. A projects part always ends in ". ", so with
     // one the division falls inside it; without, with both shown, the comment is divided at its
-    // first ". ". ASCII comments are copied from their bytes, others decoded in place.
+    // first ". ". The comment is decoded, escaped and divided in one pass.
     void putDesc(int row, const TimeEntry &e, const Part &part, QByteArrayView comment)
     {
         bool divide = m_both;
@@ -433,54 +432,26 @@ private:
                 divide = false;
             }
         }
-        const qsizetype from = m_out.used();
-        if (putAsciiComment(comment, divide))
-            return;
-        m_out.rewind(from);
-        putComment(comment, divide);
-    }
-
-    // The comment when it is ASCII; false, with what it wrote to be dropped, when it is not.
-    bool putAsciiComment(QByteArrayView comment, bool divide)
-    {
-        const qsizetype stop = divide ? firstStop(comment, '.', ' ') : -1;
-        if (stop < 0)
-            return m_out.putAsciiEscaped(comment);
-        if (!m_out.putAsciiEscaped(comment.first(stop + 1)))
-            return false;
-        m_out.put(u"<br />");
-        return m_out.putAsciiEscaped(comment.sliced(stop + 2));
-    }
-
-    // Any comment, decoded as QString::fromUtf8 decodes it (never to more characters than it
-    // has bytes) straight into the row's room while markup characters are looked for. Bytes
-    // that are no UTF-8 are left to Qt's own decoder, and then looked at once more.
-    void putComment(QByteArrayView comment, bool divide)
-    {
         char16_t *const start = reinterpret_cast<char16_t *>(m_out.at());
-        Scan scan;
-        char16_t *end = decodeUtf8(start, reinterpret_cast<const uchar *>(comment.data()), comment.size(), scan);
-        if (!end) {
-            end = reinterpret_cast<char16_t *>(m_decoder.appendToBuffer(m_out.at(), comment));
-            scan = copyChars(start, start, end - start);
-        }
-        const qsizetype n = end - start;
-        const QStringView text(start, n);
-        const qsizetype stop = divide ? firstStop(text, QChar(u'.'), QChar(u' ')) : -1;
-        if (!scan.markup && stop < 0) {
-            m_out.advance(m_out.at() + n);
+        if (char16_t *const end = putUtf8Escaped(start, reinterpret_cast<const uchar *>(comment.data()), comment.size(), divide)) {
+            m_out.advance(m_out.at() + (end - start));
             return;
         }
-        // Escapes and the division make the text longer: it is written again from a copy.
-        m_comment.assign(start, start + n);
-        const QStringView copy(m_comment.data(), n);
+        putGeneralComment(comment, divide);
+    }
+
+    // Bytes that are no UTF-8, read by Qt's own decoder: as descMarkup writes them.
+    Q_NEVER_INLINE void putGeneralComment(QByteArrayView comment, bool divide)
+    {
+        const QString text = QString::fromUtf8(comment);
+        const qsizetype stop = divide ? firstStop(QStringView(text), QChar(u'.'), QChar(u' ')) : -1;
         if (stop < 0) {
-            m_out.putEscaped(copy);
+            m_out.putEscaped(text);
             return;
         }
-        m_out.putEscaped(copy.first(stop + 1));
+        m_out.putEscaped(QStringView(text).first(stop + 1));
         m_out.put(u"<br />");
-        m_out.putEscaped(copy.sliced(stop + 2));
+        m_out.putEscaped(QStringView(text).sliced(stop + 2));
     }
 
     RowWriter m_out;
@@ -503,9 +474,6 @@ private:
     std::vector<double> m_breakValues;
     std::vector<Name> m_byId;
     QString m_nameTexts;
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    // A comment that needs escapes, while it is written again.
-    std::vector<char16_t> m_comment;
     qsizetype m_meanName = 0;
     SheetTotals m_totals;
     // The room a row asked for; a cell made the slow way asks for its own room on top.

@@ -21,16 +21,30 @@ char *encodeUtf8(char *out, const char16_t *chars, qsizetype n)
     const char16_t *const end = chars + n;
     while (p < end) {
 #if defined(__SSE2__)
+        const __m128i high = _mm_set1_epi16(qint16(0xff80));
+        const __m128i zero = _mm_setzero_si128();
+        const auto load = [](const char16_t *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+        const auto store = [](char *at, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(at), v); };
+        // Most of a document is markup and digits: thirty-two characters at a time while all
+        // are ASCII.
+        while (end - p >= 32) {
+            const __m128i a = load(p), b = load(p + 8), c = load(p + 16), d = load(p + 24);
+            const __m128i beyond = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, zero)) != 0xffff)
+                break;
+            store(out, _mm_packus_epi16(a, b));
+            store(out + 16, _mm_packus_epi16(c, d));
+            p += 32, out += 32;
+        }
+        if (p == end)
+            break;
         if (end - p >= 16) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+            const __m128i a = load(p), b = load(p + 8);
             // Characters beyond ASCII have a bit at 0x80 or above; packing saturates them, so
             // only the ASCII before the first of them is kept.
-            const __m128i high = _mm_set1_epi16(qint16(0xff80));
-            const __m128i zero = _mm_setzero_si128();
             const unsigned ascii = unsigned(_mm_movemask_epi8(_mm_packs_epi16(
                 _mm_cmpeq_epi16(_mm_and_si128(a, high), zero), _mm_cmpeq_epi16(_mm_and_si128(b, high), zero))));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(a, b));
+            store(out, _mm_packus_epi16(a, b));
             if (ascii == 0xffff) {
                 p += 16, out += 16;
                 continue;
@@ -68,7 +82,8 @@ bool writeSheetFile(const QString &path, QStringView html, QString *error)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly)) {
+    // The pieces are large: a buffer of the file's own would only copy them once more.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // A large document converted as a whole would need a second copy of many megabytes,
         // fresh memory that costs more to touch than the conversion itself: it goes out in
         // pieces through one buffer of a few dozen kilobytes. A piece never ends between the
