@@ -70,7 +70,7 @@ namespace timesheet::cells {
 // and with divide its first ". " written ".<br />". nullptr, with out written to, where the
 // bytes are no valid UTF-8 or start with a byte order mark (which fromUtf8 drops). out needs
 // room for six characters a byte and six more. Runs of plain ASCII go sixteen or eight bytes
-// at a time; the last block of a text that is plain ASCII so far overlaps the one before.
+// at a time; the last block overlaps the one before where that one's last bytes were plain.
 // Bytes beyond ASCII are decoded one character at a time.
 inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, bool divide)
 {
@@ -80,7 +80,8 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
         return nullptr;
     const auto put = [&out](const auto &text) { out = std::copy(std::begin(text), std::end(text) - 1, out); };
     const auto continues = [](uchar c) { return (c & 0xc0) == 0x80; };
-    bool plain = true; // every byte so far written as one character of its own value
+    // Every byte from here on was written as one character of its own value.
+    const uchar *plainFrom = p;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     // The full stop is looked for only until the division is made; until then it stands in
@@ -111,7 +112,7 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
         }
         if (!look && p < end) {
             const qsizetype left = end - p;
-            if (plain && n >= 16) {
+            if (end - plainFrom >= 16) {
                 // The last block ends at the end; its lanes before p were written as they are.
                 const qsizetype back = 16 - left;
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p - back));
@@ -142,15 +143,16 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
         if (c < 0x80) {
             ++p;
             switch (c) {
-            case '<': put(u"&lt;"); plain = false; break;
-            case '>': put(u"&gt;"); plain = false; break;
-            case '&': put(u"&amp;"); plain = false; break;
-            case '"': put(u"&quot;"); plain = false; break;
+            case '<': put(u"&lt;"); plainFrom = p; break;
+            case '>': put(u"&gt;"); plainFrom = p; break;
+            case '&': put(u"&amp;"); plainFrom = p; break;
+            case '"': put(u"&quot;"); plainFrom = p; break;
             case '.':
                 if (divide && p < end && *p == ' ') {
                     put(u".<br />");
                     ++p;
-                    divide = plain = false;
+                    plainFrom = p;
+                    divide = false;
 #if defined(__SSE2__)
                     stop = _mm_set1_epi8('<');
 #endif
@@ -161,32 +163,37 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
             }
             continue;
         }
-        plain = false;
-        if (c < 0xc2) {
-            return nullptr; // a continuation byte alone, or an overlong lead
-        } else if (c < 0xe0) {
-            if (end - p < 2 || !continues(p[1]))
+        // Letters beyond ASCII often come together ("Größe"): they are decoded one after
+        // another before a block is looked at again.
+        do {
+            const uchar c = *p;
+            if (c < 0xc2) {
+                return nullptr; // ASCII is not here; a continuation byte alone, or an overlong lead
+            } else if (c < 0xe0) {
+                if (end - p < 2 || !continues(p[1]))
+                    return nullptr;
+                *out++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+                p += 2;
+            } else if (c < 0xf0) {
+                if (end - p < 3 || !continues(p[1]) || !continues(p[2]) || (c == 0xe0 && p[1] < 0xa0)
+                    || (c == 0xed && p[1] >= 0xa0))
+                    return nullptr; // cut short, overlong, or half of a surrogate pair
+                *out++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+                p += 3;
+            } else if (c < 0xf5) {
+                if (end - p < 4 || !continues(p[1]) || !continues(p[2]) || !continues(p[3])
+                    || (c == 0xf0 && p[1] < 0x90) || (c == 0xf4 && p[1] >= 0x90))
+                    return nullptr; // cut short, overlong, or beyond U+10FFFF
+                const char32_t u = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3f) << 12
+                    | char32_t(p[2] & 0x3f) << 6 | char32_t(p[3] & 0x3f);
+                *out++ = QChar::highSurrogate(u);
+                *out++ = QChar::lowSurrogate(u);
+                p += 4;
+            } else {
                 return nullptr;
-            *out++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
-            p += 2;
-        } else if (c < 0xf0) {
-            if (end - p < 3 || !continues(p[1]) || !continues(p[2]) || (c == 0xe0 && p[1] < 0xa0)
-                || (c == 0xed && p[1] >= 0xa0))
-                return nullptr; // cut short, overlong, or half of a surrogate pair
-            *out++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
-            p += 3;
-        } else if (c < 0xf5) {
-            if (end - p < 4 || !continues(p[1]) || !continues(p[2]) || !continues(p[3])
-                || (c == 0xf0 && p[1] < 0x90) || (c == 0xf4 && p[1] >= 0x90))
-                return nullptr; // cut short, overlong, or beyond U+10FFFF
-            const char32_t u = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3f) << 12 | char32_t(p[2] & 0x3f) << 6
-                | char32_t(p[3] & 0x3f);
-            *out++ = QChar::highSurrogate(u);
-            *out++ = QChar::lowSurrogate(u);
-            p += 4;
-        } else {
-            return nullptr;
-        }
+            }
+        } while (p < end && *p >= 0x80);
+        plainFrom = p;
     }
     return out;
 }

@@ -53,6 +53,10 @@ const QByteArrayList comments{
     "Ein langer Kommentar über mehr als zwei Blöcke hinweg, mit Umlauten äöü und ß am Ende: ß",
     "Plain ASCII at first, then at the very end of it: ä",
     "a. b. c. d. e. f. g. h. i. j. k. l. m. n. o. p. q. r. é",
+    "ü and then plain ASCII to its end",
+    "& and then a longer run of plain ASCII to its end",
+    "Größe. Then plain ASCII, more than sixteen bytes and a short tail",
+    "Zwölf <b>, then plain ASCII of seventeen or more bytes to close",
     "An ASCII run of more than sixteen bytes, then one cut short: \xC3",
     "An ASCII run of more than sixteen bytes, then a stray \xA9 continuation",
 };
