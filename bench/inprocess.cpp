@@ -2,11 +2,13 @@
 
 #include "benchdata.h"
 #include "listwindow.h"
+#include "sheettexts.h"
 
 #include "clock/frmtimestamp.h"
 #include "clock/timeentries.h"
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "timesheet/sheetfile.h"
 #include "timesheet/timesheetdocument.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -176,7 +179,9 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
     }
 
     SelectFloor floor(file);
-    QList<double> whole, byRows, floors;
+    QTemporaryDir folder;
+    const QString sheetFile = folder.filePath(QStringLiteral("temp_timesheet.html"));
+    QList<double> whole, byRows, floors, toFile;
     int rows = 0;
     qsizetype documentSize = 0;
     constexpr int warmUp = 2;
@@ -190,6 +195,15 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
         timer.restart();
         const QString viaRows = cmnFunc::getHTMLlist(db, employee, timesheet::createExportList(list, mode));
         const double rowsWay = msSince(timer);
+        QString error;
+        timer.restart();
+        const bool written = timesheet::writeSheetFile(sheetFile, cmnFunc::getHTMLlist(db, employee, list, mode), &error);
+        const double fileWay = msSince(timer);
+        if (!written) {
+            figure.pending = QStringLiteral("the time sheet file could not be written: ") + error;
+            figure.broken = true;
+            return figure;
+        }
         if (viaRows != html) {
             figure.pending = QStringLiteral("the two ways to the document differ");
             figure.broken = true;
@@ -200,11 +214,13 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
         floors << f;
         whole << all;
         byRows << rowsWay;
+        toFile << fileWay;
     }
     figure.value = median(whole);
     figure.floor = median(floors);
     figure.details = {
         {QStringLiteral("the same through sheet rows (createExportList + getHTMLlist)"), median(byRows), {}},
+        {QStringLiteral("the document made and written to its file, as printing does (writeSheetFile)"), median(toFile), {}},
     };
     figure.note = QStringLiteral("%1 rounds; %2 sheet rows, %3 characters of HTML")
                       .arg(rounds)
@@ -254,6 +270,8 @@ bool countOnce(const QString &work, const QString &file, int employee)
         countedWork([&] { size = cmnFunc::getHTMLlist(db, employee, list, mode).size(); });
         return size > 0;
     }
+    if (work == QLatin1String("sheetfile"))
+        return countSheetFile(file, employee);
     return false;
 }
 

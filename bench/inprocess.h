@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Figures measured inside the benchmark process (offscreen), on a generated file.
 namespace bench {
 
@@ -25,5 +27,7 @@ bool profileInitiateUser(const QString &file, int employee, int rounds);
 // Sets up one piece of work ("floor", "rebuild", "timesheet"), runs it once to warm up and
 // once more inside countedWork, which an instruction counter watches alone.
 bool countOnce(const QString &work, const QString &file, int employee);
+// What an instruction counter watches: the work run inside it.
+void countedWork(const std::function<void()> &work);
 
 } // namespace bench

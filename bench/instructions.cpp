@@ -12,10 +12,8 @@
 #include <optional>
 
 namespace bench {
-namespace {
 
-// Instructions spent inside bench::countedWork while the benchmark runs one piece of work.
-std::optional<qint64> count(const QString &valgrind, const QString &work, const QString &file,
+std::optional<qint64> countWork(const QString &valgrind, const QString &work, const QString &file,
                             const benchData::Shape &shape, QString *failure)
 {
     QTemporaryDir dir;
@@ -47,6 +45,8 @@ std::optional<qint64> count(const QString &valgrind, const QString &work, const 
     return std::nullopt;
 }
 
+namespace {
+
 Figure instructionFigure(const QString &what, const benchData::Shape &shape, double bar)
 {
     Figure figure;
@@ -63,29 +63,34 @@ QList<Figure> countInstructions(const QString &file, const benchData::Shape &sha
 {
     Figure rebuild = instructionFigure(QStringLiteral("list rebuild"), shape, 2.0);
     Figure sheet = instructionFigure(QStringLiteral("time sheet path"), shape, 0.2);
+    Figure toFile = instructionFigure(QStringLiteral("time sheet to its file"), shape, 0.2);
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) {
-        rebuild.pending = sheet.pending = QStringLiteral("valgrind is not installed");
-        return {rebuild, sheet};
+        rebuild.pending = sheet.pending = toFile.pending = QStringLiteral("valgrind is not installed");
+        return {rebuild, sheet, toFile};
     }
     QString failure;
-    const auto floor = count(valgrind, QStringLiteral("floor"), file, shape, &failure);
-    const auto rebuilt = floor ? count(valgrind, QStringLiteral("rebuild"), file, shape, &failure) : std::nullopt;
-    const auto sheetCount = rebuilt ? count(valgrind, QStringLiteral("timesheet"), file, shape, &failure) : std::nullopt;
-    if (!sheetCount) {
-        rebuild.pending = sheet.pending = failure;
-        rebuild.broken = sheet.broken = true;
-        return {rebuild, sheet};
+    const auto floor = countWork(valgrind, QStringLiteral("floor"), file, shape, &failure);
+    const auto rebuilt = floor ? countWork(valgrind, QStringLiteral("rebuild"), file, shape, &failure) : std::nullopt;
+    const auto sheetCount = rebuilt ? countWork(valgrind, QStringLiteral("timesheet"), file, shape, &failure) : std::nullopt;
+    const auto fileCount = sheetCount ? countWork(valgrind, QStringLiteral("sheetfile"), file, shape, &failure) : std::nullopt;
+    if (!fileCount) {
+        rebuild.pending = sheet.pending = toFile.pending = failure;
+        rebuild.broken = sheet.broken = toFile.broken = true;
+        return {rebuild, sheet, toFile};
     }
     const double entries = shape.entriesPerEmployee;
     rebuild.value = double(*rebuilt) / 1e6;
     sheet.value = double(*sheetCount) / 1e6;
-    rebuild.floor = sheet.floor = double(*floor) / 1e6;
+    toFile.value = double(*fileCount) / 1e6;
+    rebuild.floor = sheet.floor = toFile.floor = double(*floor) / 1e6;
     rebuild.note = QStringLiteral("per entry: %1 against the floor's %2")
                        .arg(double(*rebuilt) / entries, 0, 'f', 0)
                        .arg(double(*floor) / entries, 0, 'f', 0);
     sheet.note = QStringLiteral("per entry: %1").arg(double(*sheetCount) / entries, 0, 'f', 0);
-    return {rebuild, sheet};
+    toFile.note = QStringLiteral("per entry: %1 (the document written as printing writes it)")
+                      .arg(double(*fileCount) / entries, 0, 'f', 0);
+    return {rebuild, sheet, toFile};
 }
 
 } // namespace bench

@@ -1,7 +1,7 @@
 // quorvel-bench: generates data files of several shapes and reports how the program copes with
 // each. Options: --shape LIST (e.g. 50x2000,1x100000; default all four), --generate FILE (only
 // write the file of the first shape), --data FILE (use that file, of the first shape), --only
-// LIST (initiate,timesheet,memory,start,instructions,server), --rounds N, --starts N,
+// LIST (initiate,timesheet,memory,start,instructions,server,sheettexts), --rounds N, --starts N,
 // --profile-initiate N (only rebuild the time registration list N times, for a profiler).
 // --terminals N --minutes M (or --seconds S) [--burst] and --load-series: the load driver
 // (loadbench.cpp).
@@ -12,6 +12,7 @@
 #include "instructions.h"
 #include "loadbench.h"
 #include "serverlist.h"
+#include "sheettexts.h"
 
 #include "app/startup.h"
 
@@ -100,7 +101,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption shapeOption(QStringLiteral("shape"), QStringLiteral("Data shapes, EMPLOYEESxENTRIES, comma separated."), QStringLiteral("list"));
     const QCommandLineOption generateOption(QStringLiteral("generate"), QStringLiteral("Only write the data file."), QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Use this data file instead of generating one."), QStringLiteral("file"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server."), QStringLiteral("list"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,sheettexts."), QStringLiteral("list"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Timed rounds in process."), QStringLiteral("n"), QStringLiteral("21"));
     const QCommandLineOption startsOption(QStringLiteral("starts"), QStringLiteral("Starts of each program."), QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption profileOption(QStringLiteral("profile-initiate"), QStringLiteral("Only rebuild the list n times."), QStringLiteral("n"));
@@ -168,6 +169,14 @@ int main(int argc, char *argv[])
             failed += f.broken ? 1 : 0;
         }
         figures << own;
+    }
+    // The time sheet on other languages' texts: files of their own, one employee's entries.
+    if (wanted("sheettexts") && !parser.isSet(dataOption)) {
+        for (const bench::Figure &f : bench::countSheetTexts(20000)) {
+            bench::print(f);
+            failed += f.broken ? 1 : 0;
+            figures << f;
+        }
     }
     say(QString());
     say(QStringLiteral("Summary"));

@@ -1,63 +1,29 @@
 #pragma once
 
+#include <QChar>
 #include <QtAlgorithms>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 // Copying a cell's characters into a document while finding what needs a closer look: markup
-// characters, bytes beyond ASCII, the first full stop. With SSE2 sixteen bytes or eight
-// characters go at a time, the last block overlapping the one before.
+// characters, the first full stop. With SSE2 eight characters go at a time, the last block
+// overlapping the one before.
 namespace timesheet::cells {
 
 struct Scan {
     bool markup = false;      // one of < > & "
-    bool beyondAscii = false; // bytes only
     qsizetype firstStop = -1; // characters only: where the first '.' is
 };
 
 inline bool isMarkup(unsigned c)
 {
     return c == '<' || c == '>' || c == '&' || c == '"';
-}
-
-// The bytes widened to characters at out (n of them, whatever they hold).
-inline Scan copyBytes(char16_t *out, const uchar *bytes, qsizetype n)
-{
-    Scan scan;
-#if defined(__SSE2__)
-    if (n >= 16) {
-        const __m128i zero = _mm_setzero_si128();
-        __m128i marked = zero, all = zero;
-        const auto block = [&](qsizetype at) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
-            const __m128i a = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
-            const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
-            marked = _mm_or_si128(marked, _mm_or_si128(a, b));
-            all = _mm_or_si128(all, v);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(v, zero));
-        };
-        qsizetype at = 0;
-        for (; at + 16 <= n; at += 16)
-            block(at);
-        if (at < n)
-            block(n - 16);
-        scan.markup = _mm_movemask_epi8(marked) != 0;
-        scan.beyondAscii = _mm_movemask_epi8(all) != 0;
-        return scan;
-    }
-#endif
-    uchar all = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        out[i] = bytes[i];
-        scan.markup = scan.markup || isMarkup(bytes[i]);
-        all |= bytes[i];
-    }
-    scan.beyondAscii = all & 0x80;
-    return scan;
 }
 
 // The characters copied to out.
@@ -94,6 +60,142 @@ inline Scan copyChars(char16_t *out, const char16_t *chars, qsizetype n)
             scan.firstStop = i;
     }
     return scan;
+}
+
+} // namespace timesheet::cells
+
+namespace timesheet::cells {
+
+// A comment's UTF-8 written as the document holds QString::fromUtf8 of it: decoded, escaped,
+// and with divide its first ". " written ".<br />". nullptr, with out written to, where the
+// bytes are no valid UTF-8 or start with a byte order mark (which fromUtf8 drops). out needs
+// room for six characters a byte and six more. Runs of plain ASCII go sixteen or eight bytes
+// at a time; the last block overlaps the one before where that one's last bytes were plain.
+// Bytes beyond ASCII are decoded one character at a time.
+inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, bool divide)
+{
+    const uchar *p = bytes;
+    const uchar *const end = bytes + n;
+    if (n >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
+        return nullptr;
+    const auto put = [&out](const auto &text) { out = std::copy(std::begin(text), std::end(text) - 1, out); };
+    const auto continues = [](uchar c) { return (c & 0xc0) == 0x80; };
+    // Every byte from here on was written as one character of its own value.
+    const uchar *plainFrom = p;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    // The full stop is looked for only until the division is made; until then it stands in
+    // for a markup character.
+    __m128i stop = _mm_set1_epi8(divide ? '.' : '<');
+    // The lanes of a block that need a closer look: markup, the full stop, bytes beyond ASCII.
+    // '<' and '>' are the bytes that read '>' with bit 1 set, '"' and '&' those that read '&'
+    // with bit 2 set.
+    const auto closer = [&stop](__m128i v) {
+        const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+        const __m128i amp = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(angle, amp), _mm_or_si128(_mm_cmpeq_epi8(v, stop), v))));
+    };
+    const auto widen = [&zero](char16_t *at, __m128i v) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at + 8), _mm_unpackhi_epi8(v, zero));
+    };
+#endif
+    while (p < end) {
+#if defined(__SSE2__)
+        unsigned look = 0;
+        while (end - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            widen(out, v);
+            if ((look = closer(v)))
+                break;
+            p += 16, out += 16;
+        }
+        if (!look && p < end) {
+            const qsizetype left = end - p;
+            if (end - plainFrom >= 16) {
+                // The last block ends at the end; its lanes before p were written as they are.
+                const qsizetype back = 16 - left;
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p - back));
+                widen(out - back, v);
+                look = closer(v) >> back;
+                if (!look) {
+                    out += left;
+                    break;
+                }
+            } else if (left >= 8) {
+                const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(v, zero));
+                look = closer(v) & 0xff;
+                if (!look) {
+                    p += 8, out += 8;
+                    continue;
+                }
+            } else {
+                look = 1;
+            }
+        }
+        if (!look)
+            break;
+        const unsigned run = qCountTrailingZeroBits(look);
+        p += run, out += run;
+#endif
+        const uchar c = *p;
+        if (c < 0x80) {
+            ++p;
+            switch (c) {
+            case '<': put(u"&lt;"); plainFrom = p; break;
+            case '>': put(u"&gt;"); plainFrom = p; break;
+            case '&': put(u"&amp;"); plainFrom = p; break;
+            case '"': put(u"&quot;"); plainFrom = p; break;
+            case '.':
+                if (divide && p < end && *p == ' ') {
+                    put(u".<br />");
+                    ++p;
+                    plainFrom = p;
+                    divide = false;
+#if defined(__SSE2__)
+                    stop = _mm_set1_epi8('<');
+#endif
+                    break;
+                }
+                [[fallthrough]];
+            default: *out++ = c; break;
+            }
+            continue;
+        }
+        // Letters beyond ASCII often come together ("Größe"): they are decoded one after
+        // another before a block is looked at again.
+        do {
+            const uchar c = *p;
+            if (c < 0xc2) {
+                return nullptr; // ASCII is not here; a continuation byte alone, or an overlong lead
+            } else if (c < 0xe0) {
+                if (end - p < 2 || !continues(p[1]))
+                    return nullptr;
+                *out++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+                p += 2;
+            } else if (c < 0xf0) {
+                if (end - p < 3 || !continues(p[1]) || !continues(p[2]) || (c == 0xe0 && p[1] < 0xa0)
+                    || (c == 0xed && p[1] >= 0xa0))
+                    return nullptr; // cut short, overlong, or half of a surrogate pair
+                *out++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+                p += 3;
+            } else if (c < 0xf5) {
+                if (end - p < 4 || !continues(p[1]) || !continues(p[2]) || !continues(p[3])
+                    || (c == 0xf0 && p[1] < 0x90) || (c == 0xf4 && p[1] >= 0x90))
+                    return nullptr; // cut short, overlong, or beyond U+10FFFF
+                const char32_t u = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3f) << 12
+                    | char32_t(p[2] & 0x3f) << 6 | char32_t(p[3] & 0x3f);
+                *out++ = QChar::highSurrogate(u);
+                *out++ = QChar::lowSurrogate(u);
+                p += 4;
+            } else {
+                return nullptr;
+            }
+        } while (p < end && *p >= 0x80);
+        plainFrom = p;
+    }
+    return out;
 }
 
 } // namespace timesheet::cells

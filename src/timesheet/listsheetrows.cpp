@@ -115,16 +115,18 @@ private:
         qint64 steps = 0;
         Hours hours;
     };
-    // A project's name as a part of plain names holds it, ", " first, copied as one block:
-    // a name without markup characters or full stops and of at most nameBlock - 2 characters.
+    // A project's name as a projects part holds it: ", " first, escaped. With both shown, a
+    // name holding ". " divides the part there, so such a name is kept divided as well. All
+    // are kept in m_nameTexts, with a block's room after each for copying in one block.
     static constexpr qsizetype nameBlock = 2 * copyBlock;
     struct Name {
-        std::array<char16_t, nameBlock + 2> text{u',', u' '};
-        qsizetype size = 2; // an id without a project has an empty name
-        bool plain = true;
+        qsizetype at = 0; // an id without a project has an empty name: the ", " at 0
+        qsizetype size = 2;
+        qsizetype dividedAt = -1; // -1: the name holds no ". "
+        qsizetype dividedSize = 0;
     };
-    // How a row's projects part is written: none, from its ids' plain names, or made the
-    // general way (any other list or name); and the room a plain one needs.
+    // How a row's projects part is written: none, from its ids' kept names, or made the
+    // general way (a stored list that is not a few small ids); and the room a kept one needs.
     struct Part {
         enum Way { None, Plain, General } way = None;
         qsizetype room = 0;
@@ -135,31 +137,45 @@ private:
         qint16 secondsAt = -1;
     };
 
-    // Names by id, for the small ids nearly all lists hold; a list with another takes the
-    // general way.
+    // Names by id, for the small ids nearly all lists hold.
     void keepNames()
     {
         const QHash<int, QString> &names = m_texts.projectNames;
         int largest = -1;
-        qsizetype chars = 0;
-        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
             largest = qMax(largest, it.key());
-            chars += it.value().size();
-        }
         m_byId.resize(qBound(0, largest + 1, 1 << 16));
+        QString text = QStringLiteral(", ");
+        qsizetype chars = 0;
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
             if (it.key() < 0 || it.key() >= qsizetype(m_byId.size()))
                 continue;
-            const QString &text = it.value();
             Name &name = m_byId[it.key()];
-            name.plain = text.size() <= nameBlock - 2 && !text.contains(u'.')
-                && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return RowWriter::markup(c.unicode()); });
-            if (name.plain) {
-                std::copy(text.utf16(), text.utf16() + text.size(), name.text.begin() + 2);
-                name.size = 2 + text.size();
+            name.at = text.size();
+            text.append(u", ");
+            appendEscaped(text, it.value());
+            name.size = text.size() - name.at;
+            chars += name.size;
+            const qsizetype stop = firstStop(QStringView(it.value()), QChar(u'.'), QChar(u' '));
+            if (stop >= 0) {
+                name.dividedAt = text.size();
+                text.append(u", ");
+                appendEscaped(text, QStringView(it.value()).first(stop + 1));
+                text.append(u"<br />");
+                appendEscaped(text, QStringView(it.value()).sliced(stop + 2));
+                name.dividedSize = text.size() - name.dividedAt;
             }
         }
+        text.append(QString(nameBlock, QChar()));
+        m_nameTexts = text;
         m_meanName = names.isEmpty() ? 0 : chars / names.size() + 1;
+    }
+
+    // An id beyond those of the projects names none: its name is empty.
+    const Name &nameOf(quint16 id) const
+    {
+        static const Name none;
+        return id < m_byId.size() ? m_byId[id] : none;
     }
 
     Part partOf(const TimeEntry &e) const
@@ -171,17 +187,12 @@ private:
         }
         if (e.projects.count == 0)
             return part;
+        part.way = Part::Plain;
         part.room = std::size(projectParts::lead) + std::size(u".<br />") + nameBlock;
         for (int i = 0; i < e.projects.count; ++i) {
-            const quint16 id = e.projects.ids[i];
-            if (id >= m_byId.size() || !m_byId[id].plain) {
-                part.way = Part::General;
-                part.room = 0;
-                return part;
-            }
-            part.room += m_byId[id].size;
+            const Name &name = nameOf(e.projects.ids[i]);
+            part.room += qMax(name.size, name.dividedSize);
         }
-        part.way = Part::Plain;
         return part;
     }
 
@@ -376,58 +387,71 @@ private:
         }
     }
 
-    // A part of plain names: its first ". " is its closing one. Each name is copied as a
-    // block; the part's room has a block more.
+    // A part of kept names. Its first ". " is the first one a name holds, else its closing
+    // one. Each name is copied as a block where it fits one; the part's room has a block more.
     void putPlainPart(const projectParts::SmallIds &projects)
     {
         QChar *at = std::copy(std::begin(projectParts::lead), std::end(projectParts::lead) - 1, m_out.at());
+        const QChar *const texts = m_nameTexts.constData();
+        bool divided = !m_both;
         for (int i = 0; i < projects.count; ++i) {
-            const Name &name = m_byId[projects.ids[i]];
+            const Name &name = nameOf(projects.ids[i]);
             const qsizetype skip = i == 0 ? 2 : 0;
-            std::memcpy(static_cast<void *>(at), name.text.data() + skip, nameBlock * sizeof(QChar));
-            at += name.size - skip;
+            qsizetype from = name.at, size = name.size;
+            if (!divided && name.dividedAt >= 0) {
+                from = name.dividedAt, size = name.dividedSize;
+                divided = true;
+            }
+            if (size - skip <= nameBlock)
+                std::memcpy(static_cast<void *>(at), texts + from + skip, nameBlock * sizeof(QChar));
+            else
+                std::copy(texts + from + skip, texts + from + size, at);
+            at += size - skip;
         }
         m_out.advance(at);
-        if (m_both)
-            m_out.put(u".<br />");
-        else
+        if (divided)
             m_out.put(u". ");
+        else
+            m_out.put(u".<br />");
     }
 
     // As descMarkup(part, comment, both) writes it. A projects part always ends in ". ", so with
     // one the division falls inside it; without, with both shown, the comment is divided at its
-    // first ". ". Comments beyond ASCII take the general way.
+    // first ". ". The comment is decoded, escaped and divided in one pass.
     void putDesc(int row, const TimeEntry &e, const Part &part, QByteArrayView comment)
     {
-        const qsizetype from = m_out.used();
-        bool ascii = true;
-        const QString general = part.way == Part::General ? m_entries.projectsPart(row) : QString();
-        if (part.way == Part::Plain || !general.isEmpty()) {
-            if (part.way == Part::Plain) {
-                putPlainPart(e.projects);
-            } else {
+        bool divide = m_both;
+        if (part.way == Part::Plain) {
+            putPlainPart(e.projects);
+            divide = false;
+        } else if (part.way == Part::General) {
+            const QString general = m_entries.projectsPart(row);
+            if (!general.isEmpty()) {
                 m_out.room(RowWriter::escapedRoom(general.size() + 1) + m_rowRoom);
                 putProjects(general);
-            }
-            ascii = m_out.putAsciiEscaped(comment);
-        } else {
-            const qsizetype stop = m_both ? firstStop(comment, '.', ' ') : -1;
-            if (stop < 0) {
-                ascii = m_out.putAsciiEscaped(comment);
-            } else {
-                ascii = m_out.putAsciiEscaped(comment.first(stop + 1));
-                if (ascii) {
-                    m_out.put(u"<br />");
-                    ascii = m_out.putAsciiEscaped(comment.sliced(stop + 2));
-                }
+                divide = false;
             }
         }
-        if (ascii)
+        char16_t *const start = reinterpret_cast<char16_t *>(m_out.at());
+        if (char16_t *const end = putUtf8Escaped(start, reinterpret_cast<const uchar *>(comment.data()), comment.size(), divide)) {
+            m_out.advance(m_out.at() + (end - start));
             return;
-        m_out.rewind(from);
-        const QString markup = descMarkup(m_entries.projectsPart(row), comment, m_both);
-        m_out.room(markup.size() + m_rowRoom);
-        m_out.put(markup);
+        }
+        putGeneralComment(comment, divide);
+    }
+
+    // Bytes that are no UTF-8, read by Qt's own decoder: as descMarkup writes them.
+    Q_NEVER_INLINE void putGeneralComment(QByteArrayView comment, bool divide)
+    {
+        const QString text = QString::fromUtf8(comment);
+        const qsizetype stop = divide ? firstStop(QStringView(text), QChar(u'.'), QChar(u' ')) : -1;
+        if (stop < 0) {
+            m_out.putEscaped(text);
+            return;
+        }
+        m_out.putEscaped(QStringView(text).first(stop + 1));
+        m_out.put(u"<br />");
+        m_out.putEscaped(QStringView(text).sliced(stop + 2));
     }
 
     RowWriter m_out;
@@ -449,6 +473,7 @@ private:
     QVarLengthArray<QChar, 1> m_hourTexts;
     std::vector<double> m_breakValues;
     std::vector<Name> m_byId;
+    QString m_nameTexts;
     qsizetype m_meanName = 0;
     SheetTotals m_totals;
     // The room a row asked for; a cell made the slow way asks for its own room on top.

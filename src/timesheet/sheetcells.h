@@ -105,27 +105,6 @@ public:
             putEscaped(chars[i]);
         m_used += m_at - start;
     }
-    // The same for ASCII bytes; false, with nothing written, when they hold another byte. One
-    // pass copies them and notes what they hold; only text with markup characters is written
-    // again.
-    bool putAsciiEscaped(QByteArrayView text)
-    {
-        const uchar *const bytes = reinterpret_cast<const uchar *>(text.data());
-        const qsizetype n = text.size();
-        const Scan scan = copyBytes(reinterpret_cast<char16_t *>(m_at), bytes, n);
-        if (scan.beyondAscii)
-            return false;
-        if (!scan.markup) {
-            m_at += n;
-            m_used += n;
-            return true;
-        }
-        QChar *const start = m_at;
-        for (qsizetype i = 0; i < n; ++i)
-            putEscaped(char16_t(bytes[i]));
-        m_used += m_at - start;
-        return true;
-    }
     void finish() { m_text.truncate(m_used); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "frmprintprev.h"
 #include "pdfexport.h"
+#include "sheetfile.h"
 #include "timesheetdocument.h"
 
 #include "app/quorvel.h"
@@ -11,30 +12,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace timesheet {
-
-namespace {
-
-// Creates or replaces the file with the document as UTF-8, nothing before or after it. On
-// failure an existing file keeps its old content.
-bool writeDocument(const QString &path, const QString &html, QString *error)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(html.toUtf8());
-        if (file.commit())
-            return true;
-    }
-    *error = file.errorString();
-    return false;
-}
-
-} // namespace
 
 TimesheetOutput::TimesheetOutput(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
                                  qint64 userID, ShowMode mode)
@@ -90,7 +71,7 @@ bool TimesheetOutput::saveTimesheet()
     if (path.isEmpty() || !m_entries)
         return true;
     QString error;
-    if (writeDocument(path, document(), &error))
+    if (writeSheetFile(path, document(), &error))
         return true;
     reportNotExported();
     return false;
@@ -120,7 +101,7 @@ bool TimesheetOutput::writeTemporaryFile()
 {
     const QString path = temporaryFile();
     QString error;
-    if (QDir().mkpath(Quorvel::dataFolder()) && writeDocument(path, document(), &error))
+    if (QDir().mkpath(Quorvel::dataFolder()) && writeSheetFile(path, document(), &error))
         return true;
     ui::messageDialog(m_window, QMessageBox::Warning,
                       tr("The time sheet could not be prepared for printing."),
