@@ -120,6 +120,7 @@ void frmPrintPrev::createViewer()
     wbPrintpage->setFocusProxy(view);
     m_place->setCurrentWidget(lblLoading);
     lblLoading->raise();
+    m_viewer->setShownHandler([this] { showSheet(); });
     m_viewer->setLoadedHandler([this](bool ok) {
         if (ok)
             wbPrintpage_DocumentComplete();
@@ -139,15 +140,19 @@ void frmPrintPrev::load()
     m_viewer->load(QUrl(m_url));
 }
 
-void frmPrintPrev::wbPrintpage_DocumentComplete()
+void frmPrintPrev::showSheet()
 {
     lblLoading->hide();
     m_place->setCurrentIndex(1);
+    // The viewer serves the keys and the Edit commands, so it takes the focus once it shows.
+    wbPrintpage->setFocus();
+}
+
+void frmPrintPrev::wbPrintpage_DocumentComplete()
+{
     unsetCursor();
     if (!m_printing)
         enablePrinting(true);
-    // The viewer serves the Edit commands, so it takes the focus once there is a document.
-    wbPrintpage->setFocus();
 }
 
 void frmPrintPrev::btnPrint_Action()

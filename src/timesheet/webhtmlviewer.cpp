@@ -14,11 +14,14 @@
 namespace {
 // On paper a row of the sheet stays whole: the page breaks before it, not through it. The rule
 // goes into the page shown, not into the file, which holds the sheet's own text only.
-const char *const printRules = R"((function () {
+// The engine gives a page the focus only on a click; without it Select All and Copy find no
+// frame to work on, so the page takes it as soon as it is there.
+const char *const pageSetUp = R"((function () {
     const style = document.createElement('style');
     style.media = 'print';
     style.textContent = 'tr { break-inside: avoid; }';
     (document.head || document.documentElement).appendChild(style);
+    window.focus();
 })();)";
 
 // Created as every other file of the user is, under the umask; the engine's own files are
@@ -33,19 +36,20 @@ bool writeFile(const QString &path, const QByteArray &data)
 
 WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
 {
-    QWebEngineScript rules;
-    rules.setName(QStringLiteral("printRules"));
-    rules.setInjectionPoint(QWebEngineScript::DocumentReady);
-    rules.setWorldId(QWebEngineScript::ApplicationWorld);
-    rules.setSourceCode(QString::fromUtf8(printRules));
-    page()->scripts().insert(rules);
+    QWebEngineScript setUp;
+    setUp.setName(QStringLiteral("pageSetUp"));
+    setUp.setInjectionPoint(QWebEngineScript::DocumentReady);
+    setUp.setWorldId(QWebEngineScript::ApplicationWorld);
+    setUp.setSourceCode(QString::fromUtf8(pageSetUp));
+    page()->scripts().insert(setUp);
+    // The engine reports the page's size with the frames it draws: the first report of a load
+    // comes with its first frame, long before a large document is complete.
+    connect(page(), &QWebEnginePage::contentsSizeChanged, this, &WebHtmlViewer::drawn);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        // The engine gives a page the focus only on a click; without it Select All and Copy
-        // find no frame to work on. Complete is reported once the page has it.
-        page()->runJavaScript(QStringLiteral("window.focus();"), [this, ok](const QVariant &) {
-            if (m_loaded)
-                m_loaded(ok);
-        });
+        // The page took the focus as it became ready, before the load finished.
+        drawn();
+        if (m_loaded)
+            m_loaded(ok);
     });
 }
 
@@ -54,9 +58,23 @@ void WebHtmlViewer::setLoadedHandler(std::function<void(bool ok)> handler)
     m_loaded = std::move(handler);
 }
 
+void WebHtmlViewer::setShownHandler(std::function<void()> handler)
+{
+    m_shown = std::move(handler);
+}
+
 void WebHtmlViewer::load(const QUrl &url)
 {
+    m_loading = true;
     QWebEngineView::load(url);
+}
+
+void WebHtmlViewer::drawn()
+{
+    if (!std::exchange(m_loading, false))
+        return;
+    if (m_shown)
+        m_shown();
 }
 
 void WebHtmlViewer::print(QPrinter *printer, std::function<void(bool ok)> done)
