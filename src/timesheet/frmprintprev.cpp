@@ -118,9 +118,12 @@ void frmPrintPrev::createViewer()
     m_place->addWidget(view);
     // Focus given to the place goes to the page, which serves the keys and the Edit commands.
     wbPrintpage->setFocusProxy(view);
-    m_place->setCurrentWidget(lblLoading);
-    lblLoading->raise();
-    m_viewer->setShownHandler([this] { showSheet(); });
+    // The page shows from the start: the engine draws only a page that can be seen, and one
+    // under a cover would not be drawn before it is complete. It is blank for a moment only.
+    lblLoading->hide();
+    m_place->setCurrentWidget(view);
+    // The viewer serves the keys and the Edit commands, so it takes the focus.
+    wbPrintpage->setFocus();
     m_viewer->setLoadedHandler([this](bool ok) {
         if (ok)
             wbPrintpage_DocumentComplete();
@@ -138,14 +141,6 @@ void frmPrintPrev::load()
     // The place names the document it shows.
     wbPrintpage->setProperty("url", QUrl(m_url));
     m_viewer->load(QUrl(m_url));
-}
-
-void frmPrintPrev::showSheet()
-{
-    lblLoading->hide();
-    m_place->setCurrentIndex(1);
-    // The viewer serves the keys and the Edit commands, so it takes the focus once it shows.
-    wbPrintpage->setFocus();
 }
 
 void frmPrintPrev::wbPrintpage_DocumentComplete()

@@ -27,7 +27,7 @@ public:
     // The viewer's place; the viewer itself comes once the window has first been drawn, so
     // the window shows at once.
     QWidget *wbPrintpage;
-    // Says that the sheet is on its way, in the viewer's place until the engine draws it.
+    // Says that the sheet is on its way, in the viewer's place until the viewer is there.
     QLabel *lblLoading;
     bool hasViewer() const { return m_viewer != nullptr; }
     QPushButton *btnPrint;
@@ -47,7 +47,6 @@ private:
     explicit frmPrintPrev(QWidget *parent);
     void createViewer();
     void load();
-    void showSheet();
     void print(bool closeWhenDone);
     void printed(bool ok, bool closeWhenDone);
     void enablePrinting(bool enabled);

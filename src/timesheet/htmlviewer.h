@@ -22,9 +22,6 @@ public:
     virtual QWidget *widget() = 0;
     // Called once a loaded document is complete, with false when it could not be loaded.
     virtual void setLoadedHandler(std::function<void(bool ok)> handler) = 0;
-    // Called once for each load, when the engine has drawn the document's first frame (at the
-    // latest when the document is complete), so it can be shown before it is complete.
-    virtual void setShownHandler(std::function<void()> handler) = 0;
     virtual void load(const QUrl &url) = 0;
     // Prints the document as page images; the printer must live until `done` has been called.
     virtual void print(QPrinter *printer, std::function<void(bool ok)> done) = 0;
@@ -41,7 +38,7 @@ public:
     virtual HtmlViewer *createViewer(QWidget *parent) = 0;
 };
 
-#define HtmlViewerFactory_iid "org.quorvel.HtmlViewerFactory/3"
+#define HtmlViewerFactory_iid "org.quorvel.HtmlViewerFactory/2"
 Q_DECLARE_INTERFACE(HtmlViewerFactory, HtmlViewerFactory_iid)
 
 // What the stand-in module exports: a hidden OpenGL control. A window learns as it is made

@@ -42,12 +42,8 @@ WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
     setUp.setWorldId(QWebEngineScript::ApplicationWorld);
     setUp.setSourceCode(QString::fromUtf8(pageSetUp));
     page()->scripts().insert(setUp);
-    // The engine reports the page's size with the frames it draws: the first report of a load
-    // comes with its first frame, long before a large document is complete.
-    connect(page(), &QWebEnginePage::contentsSizeChanged, this, &WebHtmlViewer::drawn);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         // The page took the focus as it became ready, before the load finished.
-        drawn();
         if (m_loaded)
             m_loaded(ok);
     });
@@ -58,23 +54,9 @@ void WebHtmlViewer::setLoadedHandler(std::function<void(bool ok)> handler)
     m_loaded = std::move(handler);
 }
 
-void WebHtmlViewer::setShownHandler(std::function<void()> handler)
-{
-    m_shown = std::move(handler);
-}
-
 void WebHtmlViewer::load(const QUrl &url)
 {
-    m_loading = true;
     QWebEngineView::load(url);
-}
-
-void WebHtmlViewer::drawn()
-{
-    if (!std::exchange(m_loading, false))
-        return;
-    if (m_shown)
-        m_shown();
 }
 
 void WebHtmlViewer::print(QPrinter *printer, std::function<void(bool ok)> done)

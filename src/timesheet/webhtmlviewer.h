@@ -13,7 +13,6 @@ public:
 
     QWidget *widget() override { return this; }
     void setLoadedHandler(std::function<void(bool ok)> handler) override;
-    void setShownHandler(std::function<void()> handler) override;
     void load(const QUrl &url) override;
     void print(QPrinter *printer, std::function<void(bool ok)> done) override;
     void printToPdf(const QString &path, const QPageLayout &layout, const QPageRanges &ranges,
@@ -22,12 +21,9 @@ public:
 
 private:
     void finish(bool ok);
-    void drawn();
     static bool drawPages(const QByteArray &pdf, QPrinter *printer);
 
     std::function<void(bool)> m_loaded;
-    std::function<void()> m_shown;
-    bool m_loading = false;
     std::function<void(bool)> m_printed;
 };
 
