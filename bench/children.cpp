@@ -102,38 +102,4 @@ Figure measureStart(const QString &dataHome, const benchData::Shape &shape, int 
     return figure;
 }
 
-Figure measureMemory(const QString &dataHome, const benchData::Shape &shape, int runs)
-{
-    const int employee = shape.measured();
-    Figure figure;
-    figure.name = QStringLiteral("Peak memory (VmHWM), start then employee %1's time registration window painted, %2")
-                      .arg(employee)
-                      .arg(shape.name());
-    figure.unit = QStringLiteral("MiB");
-    figure.bar = shape.entriesPerEmployee > 2000 ? 60 : 35;
-
-    const QString program = helper(QStringLiteral("bench-start-quorvel"));
-    const QStringList arguments{QStringLiteral("--open-employee"), QString::number(employee)};
-    QList<double> peaks, emptyPeaks;
-    int rows = -1;
-    for (int i = 0; i < runs; ++i) {
-        const Run p = runOnce(program, arguments, dataHome);
-        const Run e = runOnce(helper(QStringLiteral("bench-empty-widgets")), {QStringLiteral("--memory")}, dataHome);
-        for (const Run *r : {&p, &e}) {
-            if (!r->ok || r->peakKiB < 0) {
-                figure.pending = r->ok ? QStringLiteral("no memory figure reported") : r->failure;
-                figure.broken = true;
-                return figure;
-            }
-        }
-        peaks << p.peakKiB / 1024.0;
-        emptyPeaks << e.peakKiB / 1024.0;
-        rows = p.rows;
-    }
-    figure.value = median(peaks);
-    figure.details = {{QStringLiteral("an empty Qt Widgets program, for comparison"), median(emptyPeaks), {}}};
-    figure.note = QStringLiteral("median of %1 processes; the window listed %2 rows").arg(runs).arg(rows);
-    return figure;
-}
-
 } // namespace bench

@@ -11,7 +11,4 @@ namespace bench {
 // Start to a painted start window, the program against an empty Qt Widgets program.
 Figure measureStart(const QString &dataHome, const benchData::Shape &shape, int starts);
 
-// Peak memory of the program's start plus one painted time registration window.
-Figure measureMemory(const QString &dataHome, const benchData::Shape &shape, int runs);
-
 } // namespace bench

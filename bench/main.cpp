@@ -1,7 +1,7 @@
 // quorvel-bench: generates data files of several shapes and reports how the program copes with
 // each. Options: --shape LIST (e.g. 50x2000,1x100000; default all four), --generate FILE (only
 // write the file of the first shape), --data FILE (use that file, of the first shape), --only
-// LIST (initiate,timesheet,memory,start,instructions,server,sheettexts), --rounds N, --starts N,
+// LIST (initiate,timesheet,memory,start,instructions,server,sheettexts,preview), --rounds N, --starts N,
 // --profile-initiate N (only rebuild the time registration list N times, for a profiler).
 // --terminals N --minutes M (or --seconds S) [--burst] and --load-series: the load driver
 // (loadbench.cpp).
@@ -11,6 +11,8 @@
 #include "inprocess.h"
 #include "instructions.h"
 #include "loadbench.h"
+#include "memoryshare.h"
+#include "preview.h"
 #include "serverlist.h"
 #include "sheettexts.h"
 
@@ -101,7 +103,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption shapeOption(QStringLiteral("shape"), QStringLiteral("Data shapes, EMPLOYEESxENTRIES, comma separated."), QStringLiteral("list"));
     const QCommandLineOption generateOption(QStringLiteral("generate"), QStringLiteral("Only write the data file."), QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Use this data file instead of generating one."), QStringLiteral("file"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,sheettexts."), QStringLiteral("list"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,sheettexts,preview."), QStringLiteral("list"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Timed rounds in process."), QStringLiteral("n"), QStringLiteral("21"));
     const QCommandLineOption startsOption(QStringLiteral("starts"), QStringLiteral("Starts of each program."), QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption profileOption(QStringLiteral("profile-initiate"), QStringLiteral("Only rebuild the list n times."), QStringLiteral("n"));
@@ -158,11 +160,14 @@ int main(int argc, char *argv[])
             own << bench::countInstructions(file, shape);
         // Memory is judged where the bars name it: one employee's 2,000 and 100,000 entries.
         if (wanted("memory") && shape.employees == 1 && (shape.entriesPerEmployee == 2000 || shape.entriesPerEmployee == 100000))
-            own << bench::measureMemory(home.dir.path(), shape, 3);
+            for (const char *platform : {"offscreen", "xcb"})
+                own << bench::measureMemoryShare(home.dir.path(), shape, QLatin1String(platform), 3);
         if (wanted("start") && shape.employees > 1)
             own << bench::measureStart(home.dir.path(), shape, starts);
         if (wanted("server") && shape.employees == 1 && shape.entriesPerEmployee == 2000)
             own << bench::measureServerRebuild(file, shape, rounds);
+        if (wanted("preview") && shape.employees == 1 && shape.entriesPerEmployee == 2000)
+            own << bench::measurePreview(home.dir.path(), file, shape, qMin(rounds, 9));
         // Printed as they come, so a long run shows progress.
         for (const bench::Figure &f : own) {
             bench::print(f);

@@ -114,6 +114,9 @@ bool DbConnection::openOrCreate()
         noteError(db.lastError());
         return false;
     }
+    // Lists are read from start to end, so a large file's pages only pass through SQLite's
+    // cache, which keeps its memory while the program runs; a small file still fits whole.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -512"));
     return true;
 }
 

@@ -118,8 +118,12 @@ void frmPrintPrev::createViewer()
     m_place->addWidget(view);
     // Focus given to the place goes to the page, which serves the keys and the Edit commands.
     wbPrintpage->setFocusProxy(view);
-    m_place->setCurrentWidget(lblLoading);
-    lblLoading->raise();
+    // The page shows from the start: the engine draws only a page that can be seen, and one
+    // under a cover would not be drawn before it is complete. It is blank for a moment only.
+    lblLoading->hide();
+    m_place->setCurrentWidget(view);
+    // The viewer serves the keys and the Edit commands, so it takes the focus.
+    wbPrintpage->setFocus();
     m_viewer->setLoadedHandler([this](bool ok) {
         if (ok)
             wbPrintpage_DocumentComplete();
@@ -141,13 +145,9 @@ void frmPrintPrev::load()
 
 void frmPrintPrev::wbPrintpage_DocumentComplete()
 {
-    lblLoading->hide();
-    m_place->setCurrentIndex(1);
     unsetCursor();
     if (!m_printing)
         enablePrinting(true);
-    // The viewer serves the Edit commands, so it takes the focus once there is a document.
-    wbPrintpage->setFocus();
 }
 
 void frmPrintPrev::btnPrint_Action()

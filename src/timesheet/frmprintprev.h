@@ -27,7 +27,7 @@ public:
     // The viewer's place; the viewer itself comes once the window has first been drawn, so
     // the window shows at once.
     QWidget *wbPrintpage;
-    // Says that the sheet is on its way, in the viewer's place until the page is complete.
+    // Says that the sheet is on its way, in the viewer's place until the viewer is there.
     QLabel *lblLoading;
     bool hasViewer() const { return m_viewer != nullptr; }
     QPushButton *btnPrint;

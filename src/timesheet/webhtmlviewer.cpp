@@ -14,11 +14,14 @@
 namespace {
 // On paper a row of the sheet stays whole: the page breaks before it, not through it. The rule
 // goes into the page shown, not into the file, which holds the sheet's own text only.
-const char *const printRules = R"((function () {
+// The engine gives a page the focus only on a click; without it Select All and Copy find no
+// frame to work on, so the page takes it as soon as it is there.
+const char *const pageSetUp = R"((function () {
     const style = document.createElement('style');
     style.media = 'print';
     style.textContent = 'tr { break-inside: avoid; }';
     (document.head || document.documentElement).appendChild(style);
+    window.focus();
 })();)";
 
 // Created as every other file of the user is, under the umask; the engine's own files are
@@ -33,19 +36,16 @@ bool writeFile(const QString &path, const QByteArray &data)
 
 WebHtmlViewer::WebHtmlViewer(QWidget *parent) : QWebEngineView(parent)
 {
-    QWebEngineScript rules;
-    rules.setName(QStringLiteral("printRules"));
-    rules.setInjectionPoint(QWebEngineScript::DocumentReady);
-    rules.setWorldId(QWebEngineScript::ApplicationWorld);
-    rules.setSourceCode(QString::fromUtf8(printRules));
-    page()->scripts().insert(rules);
+    QWebEngineScript setUp;
+    setUp.setName(QStringLiteral("pageSetUp"));
+    setUp.setInjectionPoint(QWebEngineScript::DocumentReady);
+    setUp.setWorldId(QWebEngineScript::ApplicationWorld);
+    setUp.setSourceCode(QString::fromUtf8(pageSetUp));
+    page()->scripts().insert(setUp);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        // The engine gives a page the focus only on a click; without it Select All and Copy
-        // find no frame to work on. Complete is reported once the page has it.
-        page()->runJavaScript(QStringLiteral("window.focus();"), [this, ok](const QVariant &) {
-            if (m_loaded)
-                m_loaded(ok);
-        });
+        // The page took the focus as it became ready, before the load finished.
+        if (m_loaded)
+            m_loaded(ok);
     });
 }
 

@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +93,18 @@ protected:
     }
 };
 
+// Whether the image holds ink, as text drawn on the sheet does.
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Clicks once the handler has returned, so the dialogs it opens reach the driver.
 void clickLater(QPushButton *button)
 {
@@ -106,6 +121,7 @@ private slots:
     void oneWindowAtATime();
     void dividingLine();
     void keepsItsWindowWhileTheViewerComes();
+    void showsTheSheetBeforeItIsComplete();
     void printNowPrintsAndCloses();
     void closesWithoutPrinting_data();
     void closesWithoutPrinting();
@@ -226,6 +242,59 @@ void tst_frmprintprev::keepsItsWindowWhileTheViewerComes()
         QCOMPARE(preview->winId(), first.id);
     }));
     preview->startPrint(m_url);
+    QUORVEL_VERIFY_DRIVER(driver);
+}
+
+void tst_frmprintprev::showsTheSheetBeforeItIsComplete()
+{
+    // The sheet comes from a server that sends it at once but takes the request for a picture
+    // in it and does not answer, which keeps the document from being complete.
+    QFile source(QUrl(m_url).toLocalFile());
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray sheet = source.readAll();
+    const QByteArray end("</body>");
+    QVERIFY(sheet.contains(end));
+    sheet.replace(end, "<img src=\"/logo.png\">" + end);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // The server owns its connections; a connection may bring several requests.
+    QList<QTcpSocket *> held;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &sheet, &held] {
+                if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
+                    return;
+                if (socket->readAll().startsWith("GET /sheet.html ")) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+                                  + QByteArray::number(sheet.size()) + "\r\n\r\n" + sheet);
+                } else if (!held.contains(socket)) {
+                    held << socket;
+                }
+            });
+        }
+    });
+
+    frmPrintPrev *preview = frmPrintPrev::instance();
+    ModalDriver driver(2 * loadTimeout);
+    driver.expect([&held](QWidget *dialog) {
+        auto *preview = qobject_cast<frmPrintPrev *>(dialog);
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(!held.empty(), loadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->lblLoading->isVisible(), loadTimeout);
+        const QRect place = preview->wbPrintpage->geometry();
+        QTRY_VERIFY_WITH_TIMEOUT(hasInk(preview->grab(place).toImage()), loadTimeout);
+        // Shown, but not complete: printing waits for the document.
+        QVERIFY(!preview->btnPrint->isEnabled());
+        QVERIFY(!preview->btnPageSetup->isEnabled());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && preview->wbPrintpage->isAncestorOf(focus));
+        // Once the picture is refused the document is complete.
+        for (QTcpSocket *socket : held)
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(preview->btnPrint->isEnabled(), loadTimeout);
+        clickLater(preview->btnCancel);
+    });
+    preview->startPrint(QStringLiteral("http://127.0.0.1:%1/sheet.html").arg(server.serverPort()));
     QUORVEL_VERIFY_DRIVER(driver);
 }
 
