@@ -143,7 +143,6 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
     connect(btnExportPng, &QPushButton::clicked, this, &frmReport::btnExportPng_Action);
 
     resize(1000, 600);
-    refresh();
 }
 
 void frmReport::cboRange_Change()

@@ -31,6 +31,7 @@
 #include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -225,6 +226,10 @@ void tst_frmreport::chartShowsTheTable()
     QVERIFY(table.size() > 3);
     QCOMPARE(charted(report->chartReport->chart(), rowHeading), table);
     QVERIFY(report->chartReport->chart()->legend()->isVisible());
+    // A piece of a bar tells its figure.
+    auto *bars = qobject_cast<QStackedBarSeries *>(report->chartReport->chart()->series().first());
+    emit bars->barSets().first()->hovered(true, 0);
+    QTRY_COMPARE(QToolTip::text(), QString("%1, %2: %3 hours").arg(table[1][0], table[0][1], table[1][1]));
     const auto valueAxes = report->chartReport->chart()->axes(Qt::Vertical);
     QCOMPARE(valueAxes.size(), 1);
     QCOMPARE(valueAxes.first()->titleText(), QString("Hours"));
