@@ -1,12 +1,13 @@
 // quorvel-bench: generates data files of several shapes and reports how the program copes with
 // each. Options: --shape LIST (e.g. 50x2000,1x100000; default all four), --generate FILE (only
 // write the file of the first shape), --data FILE (use that file, of the first shape), --only
-// LIST (initiate,timesheet,memory,start,instructions,server), --rounds N, --starts N,
+// LIST (initiate,timesheet,memory,start,instructions,server,report), --rounds N, --starts N,
 // --profile-initiate N (only rebuild the time registration list N times, for a profiler).
 #include "benchdata.h"
 #include "children.h"
 #include "figures.h"
 #include "inprocess.h"
+#include "reportbench.h"
 #include "instructions.h"
 #include "serverlist.h"
 
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption shapeOption(QStringLiteral("shape"), QStringLiteral("Data shapes, EMPLOYEESxENTRIES, comma separated."), QStringLiteral("list"));
     const QCommandLineOption generateOption(QStringLiteral("generate"), QStringLiteral("Only write the data file."), QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Use this data file instead of generating one."), QStringLiteral("file"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server."), QStringLiteral("list"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,report."), QStringLiteral("list"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Timed rounds in process."), QStringLiteral("n"), QStringLiteral("21"));
     const QCommandLineOption startsOption(QStringLiteral("starts"), QStringLiteral("Starts of each program."), QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption profileOption(QStringLiteral("profile-initiate"), QStringLiteral("Only rebuild the list n times."), QStringLiteral("n"));
@@ -156,6 +157,9 @@ int main(int argc, char *argv[])
             own << bench::measureStart(home.dir.path(), shape, starts);
         if (wanted("server") && shape.employees == 1 && shape.entriesPerEmployee == 2000)
             own << bench::measureServerRebuild(file, shape, rounds);
+        // The office's file: every entry of 50 employees in one report.
+        if (wanted("report") && shape.employees > 1)
+            own << bench::measureReports(file, shape, rounds);
         // Printed as they come, so a long run shows progress.
         for (const bench::Figure &f : own) {
             bench::print(f);

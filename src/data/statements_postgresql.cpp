@@ -168,8 +168,7 @@ Statements make()
                          "pg_get_serial_sequence('\"%1\"', 'id') AS seq, CAST(? AS BIGINT) AS last) AS given");
 
     s.reportEntries = text("SELECT emp_id, clock_in, clock_out, \"break\", projects FROM \"TimeTracking\" "
-                           "WHERE clock_in COLLATE \"C\" >= '%1' AND clock_in COLLATE \"C\" < '%2' "
-                           "ORDER BY emp_id, clock_in COLLATE \"C\", id");
+                           "WHERE clock_in COLLATE \"C\" >= '%1' AND clock_in COLLATE \"C\" < '%2'");
     s.reportEmployeeEntries = text("SELECT emp_id, clock_in, clock_out, \"break\", projects FROM \"TimeTracking\" "
                                    "WHERE emp_id=%1 ORDER BY id");
     return s;

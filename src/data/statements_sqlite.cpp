@@ -162,7 +162,7 @@ Statements make()
     s.sequenceSet = text("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', ?)");
 
     s.reportEntries = text("SELECT emp_id, clock_in, clock_out, break, projects FROM 'TimeTracking' "
-                           "WHERE clock_in >= '%1' AND clock_in < '%2' ORDER BY emp_id, clock_in, id");
+                           "WHERE clock_in >= '%1' AND clock_in < '%2'");
     s.reportEmployeeEntries = text("SELECT emp_id, clock_in, clock_out, break, projects FROM 'TimeTracking' "
                                    "WHERE emp_id='%1' ORDER BY id");
     return s;
