@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace reports {
 namespace {
@@ -182,7 +183,19 @@ private:
     QHash<QPair<Key, Key>, qint64> m_cells;
 };
 
-// Employees by id; a name two people share gets their ids, so rows never merge or mislead.
+// A name that two employees or two projects share gets their ids, so rows never mislead.
+template <typename Id>
+void tellApart(QHash<Id, QString> &names)
+{
+    QHash<QString, int> uses;
+    for (const QString &name : std::as_const(names))
+        ++uses[name];
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (uses.value(it.value()) > 1)
+            it.value() = tr("%1 (Id: %2)").arg(it.value()).arg(it.key());
+    }
+}
+
 QHash<qint64, QString> employeeNames(DbConnection &db, std::optional<DbError> &error)
 {
     QHash<qint64, QString> names;
@@ -191,16 +204,9 @@ QHash<qint64, QString> employeeNames(DbConnection &db, std::optional<DbError> &e
         error = db.error();
         return names;
     }
-    QHash<QString, int> uses;
-    for (; !people->eof(); people->moveNext()) {
-        const QString name = people->column(1);
-        names.insert(people->value(0).toLongLong(), name);
-        ++uses[name];
-    }
-    for (auto it = names.begin(); it != names.end(); ++it) {
-        if (uses.value(it.value()) > 1)
-            it.value() = tr("%1 (Id: %2)").arg(it.value()).arg(it.key());
-    }
+    for (; !people->eof(); people->moveNext())
+        names.insert(people->value(0).toLongLong(), people->column(1));
+    tellApart(names);
     return names;
 }
 
@@ -212,7 +218,8 @@ Table count(DbConnection &db, Table table, const QString &sql)
     }
     if (auto r = db.select(db.statements().rounding))
         table.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
-    const QHash<int, QString> projects = cmnFunc::projectNames(db);
+    QHash<int, QString> projects = cmnFunc::projectNames(db);
+    tellApart(projects);
     const QHash<qint64, QString> employees = employeeNames(db, table.error);
     if (table.error)
         return table;

@@ -35,6 +35,7 @@ private slots:
     void totalsEqualPayroll();
     void employeeOwnEntries();
     void manyProjectsSplitWithoutLoss();
+    void sharedNamesAreToldApart();
 
 private:
     std::unique_ptr<TempDataFolder> m_folder;
@@ -186,6 +187,20 @@ void tst_reportcount::manyProjectsSplitWithoutLoss()
     QCOMPARE(table.rows.size(), 13);
     QCOMPARE(table.total(), 4 * reports::unitsPerStep);
     QCOMPARE(reports::textRows(table)[1], (QStringList{"P20", "0.08", "0.08"}));
+}
+
+void tst_reportcount::sharedNamesAreToldApart()
+{
+    fixtures::exec(m_path, "INSERT INTO Employees (id, fullname, password) VALUES (4, 'Bo', '')");
+    fixtures::exec(m_path, "INSERT INTO Projects (id, name) VALUES (8, 'Beta')");
+    reportData::addEntry(m_path, 4, "2014-11-03 08:00:00", "2014-11-03 09:00:00", {}, "8;");
+    reportData::addEntry(m_path, 2, "2014-11-04 08:00:00", "2014-11-04 10:00:00", {}, "5;");
+    const reports::Table table = reports::read(*m_db, Grouping::ProjectEmployee, QDate(2014, 11, 3), QDate(2014, 11, 4));
+    QCOMPARE(reports::textRows(table),
+             (Rows{{"Project", "Bo (Id: 2)", "Bo (Id: 4)", "Total"},
+                   {"Beta (Id: 5)", "2", "0", "2"},
+                   {"Beta (Id: 8)", "0", "1", "1"},
+                   {"Total", "2", "1", "3"}}));
 }
 
 QTEST_MAIN(tst_reportcount)
