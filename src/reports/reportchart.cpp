@@ -45,11 +45,17 @@ QChart *make(const reports::Table &table)
     auto *hours = new QValueAxis(chart);
     hours->setTitleText(QCoreApplication::translate("reports", "Hours"));
     hours->setLabelFormat(QStringLiteral("%g"));
-    // The tallest bar, rounded up to a whole hour so the axis ends on a label.
-    double top = 0;
-    for (int row = 0; row < table.rows.size(); ++row)
-        top = std::max(top, table.hours(table.rowTotal(row)));
-    hours->setRange(0, std::max(1.0, std::ceil(top)));
+    // The highest and lowest stack (an entry whose clock-out lies before its clock-in counts
+    // below zero), to whole hours so the axis ends on labels.
+    double top = 0, bottom = 0;
+    for (int row = 0; row < table.rows.size(); ++row) {
+        qint64 up = 0, down = 0;
+        for (qint64 units : table.cells.at(row))
+            (units > 0 ? up : down) += units;
+        top = std::max(top, table.hours(up));
+        bottom = std::min(bottom, table.hours(down));
+    }
+    hours->setRange(std::floor(bottom), std::max(1.0, std::ceil(top)));
     hours->applyNiceNumbers();
     chart->addAxis(hours, Qt::AlignLeft);
     series->attachAxis(hours);

@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <cmath>
 #include <memory>
@@ -123,6 +124,7 @@ private slots:
     void chartShowsTheTable_data();
     void chartShowsTheTable();
     void keyboardChangesGrouping();
+    void negativeHoursStayOnTheChart();
     void exportsReadBack();
     void employeeReportFromTheirWindow();
 
@@ -249,6 +251,21 @@ void tst_frmreport::keyboardChangesGrouping()
     QCOMPARE(report->table().grouping, Grouping::EmployeeWeek);
     QCOMPARE(shown(report->tblReport)[0][0], QString("Employee"));
     QCOMPARE(charted(report->chartReport->chart(), "Employee"), shown(report->tblReport));
+}
+
+void tst_frmreport::negativeHoursStayOnTheChart()
+{
+    // Clock-out before clock-in: -2.25 hours, as the window shows it.
+    reportData::addEntry(m_folder->dataFile(), 3, "2014-11-05 10:00:00", "2014-11-05 07:45:00", {}, "3;");
+    frmReport *report = openOfficeReport();
+    QVERIFY(report);
+    report->dteFrom->setDate(QDate(2014, 11, 5));
+    report->dteTo->setDate(QDate(2014, 11, 5));
+    QCOMPARE(shown(report->tblReport).last(), (QStringList{"Total", "-2.25", "-2.25"}));
+    const auto axes = report->chartReport->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    QVERIFY(qobject_cast<QValueAxis *>(axes.first())->min() <= -2.25);
+    QCOMPARE(charted(report->chartReport->chart(), "Project"), shown(report->tblReport));
 }
 
 void tst_frmreport::exportsReadBack()
