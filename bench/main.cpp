@@ -1,8 +1,9 @@
 // quorvel-bench: generates data files of several shapes and reports how the program copes with
 // each. Options: --shape LIST (e.g. 50x2000,1x100000; default all four), --generate FILE (only
 // write the file of the first shape), --data FILE (use that file, of the first shape), --only
-// LIST (initiate,timesheet,memory,start,instructions,server,sheettexts,preview), --rounds N, --starts N,
-// --profile-initiate N (only rebuild the time registration list N times, for a profiler).
+// LIST (initiate,timesheet,memory,start,instructions,server,sheettexts,preview,report), --rounds
+// N, --starts N, --profile-initiate N (only rebuild the time registration list N times, for a
+// profiler).
 // --terminals N --minutes M (or --seconds S) [--burst] and --load-series: the load driver
 // (loadbench.cpp).
 #include "benchdata.h"
@@ -13,6 +14,7 @@
 #include "loadbench.h"
 #include "memoryshare.h"
 #include "preview.h"
+#include "reportbench.h"
 #include "serverlist.h"
 #include "sheettexts.h"
 
@@ -103,7 +105,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption shapeOption(QStringLiteral("shape"), QStringLiteral("Data shapes, EMPLOYEESxENTRIES, comma separated."), QStringLiteral("list"));
     const QCommandLineOption generateOption(QStringLiteral("generate"), QStringLiteral("Only write the data file."), QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Use this data file instead of generating one."), QStringLiteral("file"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,sheettexts,preview."), QStringLiteral("list"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,sheettexts,preview,report."), QStringLiteral("list"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Timed rounds in process."), QStringLiteral("n"), QStringLiteral("21"));
     const QCommandLineOption startsOption(QStringLiteral("starts"), QStringLiteral("Starts of each program."), QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption profileOption(QStringLiteral("profile-initiate"), QStringLiteral("Only rebuild the list n times."), QStringLiteral("n"));
@@ -168,6 +170,9 @@ int main(int argc, char *argv[])
             own << bench::measureServerRebuild(file, shape, rounds);
         if (wanted("preview") && shape.employees == 1 && shape.entriesPerEmployee == 2000)
             own << bench::measurePreview(home.dir.path(), file, shape, qMin(rounds, 9));
+        // The office's file: every entry of 50 employees in one report.
+        if (wanted("report") && shape.employees > 1)
+            own << bench::measureReports(file, shape, rounds);
         // Printed as they come, so a long run shows progress.
         for (const bench::Figure &f : own) {
             bench::print(f);

@@ -5,6 +5,8 @@
 #include "officesettingstab.h"
 #include "payrollexporttab.h"
 
+#include "reports/reportstab.h"
+
 #include "ui/named.h"
 
 #include <QTabWidget>
@@ -22,6 +24,7 @@ OfficePage::OfficePage(DbConnection &db, QWidget *parent) : QWidget(parent)
     tabs->addTab(payrollExport, tr("Payroll export"));
     tabs->addTab(history, tr("Edit history"));
     tabs->addTab(backups, tr("Backups"));
+    tabs->addTab(new ReportsTab(db, tabs), tr("Reports"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 13, 20, 20);

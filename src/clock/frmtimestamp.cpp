@@ -16,6 +16,7 @@
 #include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
+#include "reports/frmreport.h"
 #include "shell/timestamptoolbar.h"
 #include "timesheet/listexportcommand.h"
 #include "timesheet/timesheetcommand.h"
@@ -135,6 +136,8 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("newPeriodItem"), [this] { newPeriod(); }},
         {QStringLiteral("timecardItem"), [this] { toolTimecard_Click(); }},
         {QStringLiteral("exportCsvItem"), [this] { timesheet::exportListCommand(this, *m_model); }},
+        // A window of this one's, so it closes with it and never shows the hours to the next person.
+        {QStringLiteral("reportItem"), [this] { frmReport::showEmployee(m_db, userID, this); }},
     });
     addApplicationCommands(bar, this, m_db);
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));

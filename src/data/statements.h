@@ -143,6 +143,12 @@ struct Statements {
     QString sequenceValue;   // %1 table; the highest id handed out (none: NULL), as "seq"
     QString sequenceClear;   // %1 table; empty where sequenceSet alone is enough
     QString sequenceSet;     // %1 table; binds the highest id handed out (0: none yet)
+
+    // Reports: the few columns an entry is counted by, in no particular order (the program
+    // adds them up by group). Of every employee's entries whose clock-in lies from %1 to
+    // before %2 (a day's start each, made by the program), or of one employee's entries (%1 id).
+    QString reportEntries;
+    QString reportEmployeeEntries;
 };
 
 const Statements &statementsFor(Dialect dialect);

@@ -166,6 +166,11 @@ Statements make()
     // A sequence never used starts again at 1; otherwise the next id follows the one given.
     s.sequenceSet = text("SELECT setval(seq, GREATEST(last, 1), last > 0) FROM (SELECT "
                          "pg_get_serial_sequence('\"%1\"', 'id') AS seq, CAST(? AS BIGINT) AS last) AS given");
+
+    s.reportEntries = text("SELECT emp_id, clock_in, clock_out, \"break\", projects FROM \"TimeTracking\" "
+                           "WHERE clock_in COLLATE \"C\" >= '%1' AND clock_in COLLATE \"C\" < '%2'");
+    s.reportEmployeeEntries = text("SELECT emp_id, clock_in, clock_out, \"break\", projects FROM \"TimeTracking\" "
+                                   "WHERE emp_id=%1 ORDER BY id");
     return s;
 }
 

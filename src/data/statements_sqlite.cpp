@@ -160,6 +160,11 @@ Statements make()
     s.sequenceValue = text("SELECT MAX(seq) AS seq FROM sqlite_sequence WHERE name='%1'");
     s.sequenceClear = text("DELETE FROM sqlite_sequence WHERE name='%1'");
     s.sequenceSet = text("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', ?)");
+
+    s.reportEntries = text("SELECT emp_id, clock_in, clock_out, break, projects FROM 'TimeTracking' "
+                           "WHERE clock_in >= '%1' AND clock_in < '%2'");
+    s.reportEmployeeEntries = text("SELECT emp_id, clock_in, clock_out, break, projects FROM 'TimeTracking' "
+                                   "WHERE emp_id='%1' ORDER BY id");
     return s;
 }
 

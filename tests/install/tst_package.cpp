@@ -114,7 +114,7 @@ void tst_package::controlData()
     QVERIFY(info.out.contains("\nDescription: time clock for small workplaces\n "));
     const QString depends = info.out.section("\nDepends: ", 1).section(u'\n', 0, 0);
     // Found in the binaries, and the pieces loaded by name that no binary shows.
-    for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6webenginewidgets6", "libqt6network6",
+    for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6webenginewidgets6", "libqt6network6", "libqt6charts6",
                                 "libqt6openglwidgets6",
                                 "libqt6sql6-sqlite", "libqt6sql6-psql", "qt6-qpa-plugins"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(package + (" not in: " + depends)));

@@ -1,0 +1,141 @@
+#include "reportexport.h"
+
+#include "reportchart.h"
+
+#include "timesheet/csvtext.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace reportExport {
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("reports", text);
+}
+
+// Draws a chart of the table into target, as vectors where the painter keeps them.
+void drawChart(const reports::Table &table, QPainter &painter, const QRectF &target)
+{
+    QGraphicsScene scene;
+    QChart *chart = reportChart::make(table);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
+    scene.render(&painter, target, chart->geometry());
+}
+
+QString tableHtml(const reports::Table &table, const Heading &heading)
+{
+    const QList<QStringList> rows = reports::textRows(table);
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
+                       .arg(heading.title.toHtmlEscaped(), heading.subtitle.toHtmlEscaped());
+    for (int i = 0; i < rows.size(); ++i) {
+        html += QLatin1String("<tr>");
+        const bool bold = i == 0 || i == rows.size() - 1;
+        for (int j = 0; j < rows[i].size(); ++j) {
+            const bool number = i > 0 && j > 0;
+            html += QStringLiteral("<td%1>%2%3%4</td>")
+                        .arg(number ? QStringLiteral(" align=\"right\"") : QString(),
+                             bold || j == rows[i].size() - 1 ? QStringLiteral("<b>") : QString(),
+                             rows[i][j].toHtmlEscaped(),
+                             bold || j == rows[i].size() - 1 ? QStringLiteral("</b>") : QString());
+        }
+        html += QLatin1String("</tr>");
+    }
+    html += QStringLiteral("</table><p>%1</p>").arg(reports::countingRule(table).toHtmlEscaped());
+    return html;
+}
+
+bool commit(QSaveFile &file, QString *error)
+{
+    if (file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+} // namespace
+
+bool writeCsv(const reports::Table &table, const QString &path, QString *error)
+{
+    return csv::writeFile(path, csv::document(reports::textRows(table)), error);
+}
+
+bool writePdf(const reports::Table &table, const Heading &heading, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(heading.title);
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(96);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            file.cancelWriting();
+            *error = tr("The PDF file could not be started.");
+            return false;
+        }
+        const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
+
+        // The first page: the heading and the chart.
+        QTextDocument top;
+        top.setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>")
+                        .arg(heading.title.toHtmlEscaped(), heading.subtitle.toHtmlEscaped()));
+        top.setTextWidth(page.width());
+        top.drawContents(&painter);
+        const qreal chartTop = top.size().height();
+        drawChart(table, painter, QRectF(0, chartTop, page.width(), page.height() - chartTop));
+
+        // Then the table and the counting rule, over as many pages as they take.
+        QTextDocument body;
+        body.setHtml(tableHtml(table, heading));
+        body.setPageSize(page.size());
+        for (int i = 0; i < body.pageCount(); ++i) {
+            pdf.newPage();
+            painter.save();
+            painter.translate(0, -i * page.height());
+            body.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+            painter.restore();
+        }
+        painter.end();
+    }
+    return commit(file, error);
+}
+
+bool writePng(const reports::Table &table, const QString &path, const QSize &size, QString *error)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawChart(table, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        *error = tr("The picture could not be written.");
+        return false;
+    }
+    return commit(file, error);
+}
+
+} // namespace reportExport
