@@ -16,6 +16,19 @@
 #include <QTreeWidget>
 
 namespace accountLine {
+namespace {
+
+// A read that failed for want of the account's tables (a store of a revision this program
+// does not know) leaves no error behind for the window's own checks: asking whether the
+// tables exist succeeds then. A store that cannot be read at all keeps its error, and an
+// error from before the read stays as it was.
+void settleMissingTables(DbConnection &db, bool wasClear)
+{
+    if (wasClear && db.error().isSet)
+        worktimeStore::isKept(db);
+}
+
+} // namespace
 
 QLabel *label(QMainWindow *window)
 {
@@ -27,8 +40,11 @@ void update(QMainWindow *window, DbConnection &db, qint64 employeeId, const QVec
 {
     // The entries are summed only for an employee with a contract; a store without the
     // account's tables reads as no contract.
+    const bool wasClear = !db.error().isSet;
     std::optional<worktime::AccountData> data = worktimeStore::load(db, employeeId, {});
     QLabel *line = label(window);
+    if (!data)
+        settleMissingTables(db, wasClear);
     if (!data || !worktime::hasAccount(*data)) {
         if (line)
             window->statusBar()->hide();
@@ -51,7 +67,10 @@ void update(QMainWindow *window, DbConnection &db, qint64 employeeId, const QVec
 void balanceColumn(QTreeWidget *list, DbConnection &db)
 {
     constexpr int column = 3;
+    const bool wasClear = !db.error().isSet;
     const auto withContract = worktimeStore::employeesWithContract(db);
+    if (!withContract)
+        settleMissingTables(db, wasClear);
     if (!withContract || withContract->isEmpty()) {
         list->setColumnCount(column);
         return;

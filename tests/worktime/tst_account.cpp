@@ -274,6 +274,12 @@ void tst_account::storeWithoutTheTablesHasNoAccount()
     anna.initiateUser(1);
     QCOMPARE(anna.entries()->rowCount(), 1);
     QVERIFY(!accountLine::label(&anna));
+    // The missing tables leave no error behind for the window's and the page's own checks.
+    QVERIFY(!m_db->error().isSet);
+    UsersPage page(*m_db);
+    QVERIFY(page.loadUsers());
+    QCOMPARE(page.lstUsers->columnCount(), 3);
+    QVERIFY(!m_db->error().isSet);
     // A new period works as before, without the account.
     QVERIFY(!account::startNewPeriod(*m_db, 1, history::Who::Employee).error.isSet);
     QCOMPARE(entryCount(1), 0);

@@ -208,6 +208,7 @@ void tst_balance::texts_data()
     QTest::newRow("plus") << qint64(45000) << qint64(0) << 14.0 << "Balance: +12.5 h · Vacation left: 14 days";
     QTest::newRow("minus, today") << qint64(-900) << qint64(12600) << 13.5
                                   << "Balance: -0.25 h · Today so far: 3.5 h · Vacation left: 13.5 days";
+    QTest::newRow("one day") << qint64(-45000) << qint64(0) << 1.0 << "Balance: -12.5 h · Vacation left: 1 day";
     QTest::newRow("zero, hundredths") << qint64(0) << qint64(1200) << 0.0
                                       << "Balance: 0 h · Today so far: 0.33 h · Vacation left: 0 days";
 }
