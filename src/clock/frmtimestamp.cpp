@@ -27,6 +27,7 @@
 #include "ui/messages.h"
 #include "ui/named.h"
 #include "ui/plaintextdelegate.h"
+#include "worktime/accountline.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -195,6 +196,7 @@ void frmTimestamp::initiateUser(qint64 id)
         showTotals(0, 0, 1);
         return;
     }
+    accountLine::update(this, m_db, id, *reg->entries, reg->roundingSteps);
     // The rows are replaced in one go, and the list is laid out now rather than after its
     // first paint, so a rebuild paints it once.
     m_model->setEntries(std::move(*reg->entries), std::move(reg->texts), reg->roundingSteps);
