@@ -7,6 +7,7 @@
 
 #include "account/accountcommands.h"
 #include "data/appclock.h"
+#include "data/breakrules.h"
 #include "data/dbconnection.h"
 #include "data/dbfault.h"
 #include "data/numbers.h"
@@ -71,7 +72,9 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     lstTimeTracking = ui::named(new QTableView(central), "lstTimeTracking");
     lstTimeTracking->setModel(m_model);
-    lstTimeTracking->setItemDelegate(new PlainTextDelegate(lstTimeTracking));
+    auto *delegate = new PlainTextDelegate(lstTimeTracking);
+    delegate->setMarkRole(TimeEntriesModel::BreakBelowRuleRole);
+    lstTimeTracking->setItemDelegate(delegate);
     lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeTracking->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,6 +195,7 @@ void frmTimestamp::initiateUser(qint64 id)
         showTotals(0, 0, 1);
         return;
     }
+    m_model->setBreakRule(breakRules::read(m_db));
     // The rows are replaced in one go, and the list is laid out now rather than after its
     // first paint, so a rebuild paints it once.
     m_model->setEntries(std::move(*reg->entries), std::move(reg->texts), reg->roundingSteps);
