@@ -283,6 +283,8 @@ void Quorvel::createAdditions()
     for (const QString &statement : quorvelDB.statements().createHistory)
         quorvelDB.execute(statement);
     quorvelDB.execute(quorvelDB.statements().createLoginFailures);
+    for (const QString &statement : quorvelDB.statements().createWorktime)
+        quorvelDB.execute(statement);
 }
 
 void Quorvel::updRev1()

@@ -185,6 +185,8 @@ QString prepareTarget(DbConnection &db, const Store &to)
     for (const QString &statement : sql.createHistory)
         db.execute(statement);
     db.execute(sql.createLoginFailures);
+    for (const QString &statement : sql.createWorktime)
+        db.execute(statement);
     return db.error().isSet ? storeError(db) : QString();
 }
 

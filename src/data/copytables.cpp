@@ -90,6 +90,17 @@ const QList<Table> &all()
          false},
         // A running lock moves with the data, so a copy to another store is no way around it.
         {QStringLiteral("LoginFailures"), {text("door"), integer("failures"), bigint("locked_until")}, false},
+        // The working-time account.
+        {QStringLiteral("WorkAccounts"),
+         {bigint("id"), bigint("emp_id"), text("start_day"), integer("opening_minutes"), integer("vacation_days")},
+         false},
+        {QStringLiteral("WorkContracts"),
+         {bigint("id"), bigint("emp_id"), text("valid_from"), integer("mon"), integer("tue"), integer("wed"),
+          integer("thu"), integer("fri"), integer("sat"), integer("sun")},
+         false},
+        {QStringLiteral("Holidays"), {bigint("id"), text("day"), text("name")}, false},
+        {QStringLiteral("Absences"), {bigint("id"), bigint("emp_id"), text("day"), text("kind"), integer("half")}, false},
+        {QStringLiteral("KeptWorkDays"), {bigint("id"), bigint("emp_id"), text("day"), bigint("seconds")}, false},
     };
     return tables;
 }

@@ -25,7 +25,7 @@ QStringList currentLayout(const Statements &statements)
 {
     return initialLayout(statements) + statements.rev1 + statements.rev2
         + QStringList{statements.createEmpIdIndex} + statements.createHistory
-        + QStringList{statements.createLoginFailures};
+        + QStringList{statements.createLoginFailures} + statements.createWorktime;
 }
 
 } // namespace sql

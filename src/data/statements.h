@@ -143,6 +143,27 @@ struct Statements {
     QString sequenceValue;   // %1 table; the highest id handed out (none: NULL), as "seq"
     QString sequenceClear;   // %1 table; empty where sequenceSet alone is enough
     QString sequenceSet;     // %1 table; binds the highest id handed out (0: none yet)
+
+    // Working-time account: contracts, holidays, absences, and the worked time of entries a
+    // new period deleted. Made like the history; older copies of the program do not look at
+    // them. Dates are "yyyy-MM-dd" texts; %1 is always a program-made employee id.
+    QStringList createWorktime;
+    QString worktimeKept;           // one row when the tables exist
+    QString worktimeAccountOf;      // %1
+    QString worktimeAccountStore;   // binds emp_id, start_day, opening_minutes, vacation_days
+    QString worktimeAccountDelete;  // binds emp_id
+    QString worktimeContractsOf;    // %1; ascending valid_from
+    QString worktimeContractStore;  // binds emp_id, valid_from, mon..sun minutes
+    QString worktimeContractDelete; // binds emp_id, valid_from
+    QString worktimeContractEmployees; // the ids of every employee with a contract
+    QString worktimeHolidays;       // every holiday, ascending day
+    QString worktimeHolidayStore;   // binds day, name
+    QString worktimeHolidayDelete;  // binds day
+    QString worktimeAbsencesOf;     // %1; ascending day
+    QString worktimeAbsenceStore;   // binds emp_id, day, kind, half
+    QString worktimeAbsenceDelete;  // binds emp_id, day
+    QString worktimeKeptOf;         // %1; seconds per day, ascending day
+    QString worktimeKeptAdd;        // binds emp_id, day, seconds
 };
 
 const Statements &statementsFor(Dialect dialect);

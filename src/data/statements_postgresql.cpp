@@ -166,6 +166,56 @@ Statements make()
     // A sequence never used starts again at 1; otherwise the next id follows the one given.
     s.sequenceSet = text("SELECT setval(seq, GREATEST(last, 1), last > 0) FROM (SELECT "
                          "pg_get_serial_sequence('\"%1\"', 'id') AS seq, CAST(? AS BIGINT) AS last) AS given");
+
+    // Working-time account.
+    s.createWorktime = {
+        text("CREATE TABLE IF NOT EXISTS \"WorkAccounts\" (\"id\" BIGSERIAL PRIMARY KEY NOT NULL, "
+             "\"emp_id\" BIGINT NOT NULL UNIQUE, \"start_day\" TEXT NOT NULL, "
+             "\"opening_minutes\" INTEGER NOT NULL, \"vacation_days\" INTEGER NOT NULL)"),
+        text("CREATE TABLE IF NOT EXISTS \"WorkContracts\" (\"id\" BIGSERIAL PRIMARY KEY NOT NULL, "
+             "\"emp_id\" BIGINT NOT NULL, \"valid_from\" TEXT NOT NULL, \"mon\" INTEGER NOT NULL, "
+             "\"tue\" INTEGER NOT NULL, \"wed\" INTEGER NOT NULL, \"thu\" INTEGER NOT NULL, \"fri\" INTEGER NOT NULL, "
+             "\"sat\" INTEGER NOT NULL, \"sun\" INTEGER NOT NULL, UNIQUE (\"emp_id\", \"valid_from\"))"),
+        text("CREATE TABLE IF NOT EXISTS \"Holidays\" (\"id\" BIGSERIAL PRIMARY KEY NOT NULL, "
+             "\"day\" TEXT NOT NULL UNIQUE, \"name\" TEXT NOT NULL)"),
+        text("CREATE TABLE IF NOT EXISTS \"Absences\" (\"id\" BIGSERIAL PRIMARY KEY NOT NULL, "
+             "\"emp_id\" BIGINT NOT NULL, \"day\" TEXT NOT NULL, \"kind\" TEXT NOT NULL, \"half\" INTEGER NOT NULL, "
+             "UNIQUE (\"emp_id\", \"day\"))"),
+        text("CREATE TABLE IF NOT EXISTS \"KeptWorkDays\" (\"id\" BIGSERIAL PRIMARY KEY NOT NULL, "
+             "\"emp_id\" BIGINT NOT NULL, \"day\" TEXT NOT NULL, \"seconds\" BIGINT NOT NULL)"),
+        text("CREATE INDEX IF NOT EXISTS \"KeptWorkDays_emp_id\" ON \"KeptWorkDays\" (\"emp_id\")"),
+    };
+    s.worktimeKept = text("SELECT 1 AS kept FROM information_schema.tables "
+                          "WHERE table_schema = current_schema() AND table_name = 'KeptWorkDays'");
+    s.worktimeAccountOf = text("SELECT start_day, opening_minutes, vacation_days FROM \"WorkAccounts\" WHERE emp_id=%1");
+    s.worktimeAccountStore = text("INSERT INTO \"WorkAccounts\" (emp_id, start_day, opening_minutes, vacation_days) "
+                                  "VALUES (CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS INTEGER)) "
+                                  "ON CONFLICT (emp_id) DO UPDATE SET start_day=EXCLUDED.start_day, "
+                                  "opening_minutes=EXCLUDED.opening_minutes, vacation_days=EXCLUDED.vacation_days");
+    s.worktimeAccountDelete = text("DELETE FROM \"WorkAccounts\" WHERE emp_id=CAST(? AS BIGINT)");
+    s.worktimeContractsOf = text("SELECT valid_from, mon, tue, wed, thu, fri, sat, sun FROM \"WorkContracts\" "
+                                 "WHERE emp_id=%1 ORDER BY valid_from COLLATE \"C\"");
+    s.worktimeContractStore = text("INSERT INTO \"WorkContracts\" (emp_id, valid_from, mon, tue, wed, thu, fri, sat, sun) "
+                                   "VALUES (CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS INTEGER), "
+                                   "CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), "
+                                   "CAST(? AS INTEGER)) ON CONFLICT (emp_id, valid_from) DO UPDATE SET "
+                                   "mon=EXCLUDED.mon, tue=EXCLUDED.tue, wed=EXCLUDED.wed, thu=EXCLUDED.thu, "
+                                   "fri=EXCLUDED.fri, sat=EXCLUDED.sat, sun=EXCLUDED.sun");
+    s.worktimeContractDelete = text("DELETE FROM \"WorkContracts\" WHERE emp_id=CAST(? AS BIGINT) AND valid_from=CAST(? AS TEXT)");
+    s.worktimeContractEmployees = text("SELECT DISTINCT emp_id FROM \"WorkContracts\" ORDER BY emp_id");
+    s.worktimeHolidays = text("SELECT day, name FROM \"Holidays\" ORDER BY day COLLATE \"C\"");
+    s.worktimeHolidayStore = text("INSERT INTO \"Holidays\" (day, name) VALUES (CAST(? AS TEXT), CAST(? AS TEXT)) "
+                                  "ON CONFLICT (day) DO UPDATE SET name=EXCLUDED.name");
+    s.worktimeHolidayDelete = text("DELETE FROM \"Holidays\" WHERE day=CAST(? AS TEXT)");
+    s.worktimeAbsencesOf = text("SELECT day, kind, half FROM \"Absences\" WHERE emp_id=%1 ORDER BY day COLLATE \"C\"");
+    s.worktimeAbsenceStore = text("INSERT INTO \"Absences\" (emp_id, day, kind, half) VALUES (CAST(? AS BIGINT), "
+                                  "CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS INTEGER)) "
+                                  "ON CONFLICT (emp_id, day) DO UPDATE SET kind=EXCLUDED.kind, half=EXCLUDED.half");
+    s.worktimeAbsenceDelete = text("DELETE FROM \"Absences\" WHERE emp_id=CAST(? AS BIGINT) AND day=CAST(? AS TEXT)");
+    s.worktimeKeptOf = text("SELECT day, SUM(seconds) AS seconds FROM \"KeptWorkDays\" WHERE emp_id=%1 "
+                            "GROUP BY day ORDER BY day COLLATE \"C\"");
+    s.worktimeKeptAdd = text("INSERT INTO \"KeptWorkDays\" (emp_id, day, seconds) "
+                             "VALUES (CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS BIGINT))");
     return s;
 }
 

@@ -160,6 +160,51 @@ Statements make()
     s.sequenceValue = text("SELECT MAX(seq) AS seq FROM sqlite_sequence WHERE name='%1'");
     s.sequenceClear = text("DELETE FROM sqlite_sequence WHERE name='%1'");
     s.sequenceSet = text("INSERT INTO sqlite_sequence (name, seq) VALUES ('%1', ?)");
+
+    // Working-time account.
+    s.createWorktime = {
+        text("CREATE TABLE IF NOT EXISTS [WorkAccounts] ([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+             "[emp_id] INTEGER NOT NULL UNIQUE, [start_day] TEXT NOT NULL, "
+             "[opening_minutes] INTEGER NOT NULL, [vacation_days] INTEGER NOT NULL)"),
+        text("CREATE TABLE IF NOT EXISTS [WorkContracts] ([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+             "[emp_id] INTEGER NOT NULL, [valid_from] TEXT NOT NULL, [mon] INTEGER NOT NULL, "
+             "[tue] INTEGER NOT NULL, [wed] INTEGER NOT NULL, [thu] INTEGER NOT NULL, [fri] INTEGER NOT NULL, "
+             "[sat] INTEGER NOT NULL, [sun] INTEGER NOT NULL, UNIQUE ([emp_id], [valid_from]))"),
+        text("CREATE TABLE IF NOT EXISTS [Holidays] ([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+             "[day] TEXT NOT NULL UNIQUE, [name] TEXT NOT NULL)"),
+        text("CREATE TABLE IF NOT EXISTS [Absences] ([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+             "[emp_id] INTEGER NOT NULL, [day] TEXT NOT NULL, [kind] TEXT NOT NULL, [half] INTEGER NOT NULL, "
+             "UNIQUE ([emp_id], [day]))"),
+        text("CREATE TABLE IF NOT EXISTS [KeptWorkDays] ([id] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+             "[emp_id] INTEGER NOT NULL, [day] TEXT NOT NULL, [seconds] INTEGER NOT NULL)"),
+        text("CREATE INDEX IF NOT EXISTS [KeptWorkDays_emp_id] ON [KeptWorkDays] ([emp_id])"),
+    };
+    s.worktimeKept = text("SELECT 1 AS kept FROM sqlite_master WHERE type='table' AND name='KeptWorkDays'");
+    s.worktimeAccountOf = text("SELECT start_day, opening_minutes, vacation_days FROM 'WorkAccounts' WHERE emp_id=%1");
+    s.worktimeAccountStore = text("INSERT INTO 'WorkAccounts' (emp_id, start_day, opening_minutes, vacation_days) "
+                                  "VALUES (?, ?, ?, ?) ON CONFLICT (emp_id) DO UPDATE SET "
+                                  "start_day=excluded.start_day, opening_minutes=excluded.opening_minutes, "
+                                  "vacation_days=excluded.vacation_days");
+    s.worktimeAccountDelete = text("DELETE FROM 'WorkAccounts' WHERE emp_id=?");
+    s.worktimeContractsOf = text("SELECT valid_from, mon, tue, wed, thu, fri, sat, sun FROM 'WorkContracts' "
+                                 "WHERE emp_id=%1 ORDER BY valid_from");
+    s.worktimeContractStore = text("INSERT INTO 'WorkContracts' (emp_id, valid_from, mon, tue, wed, thu, fri, sat, sun) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (emp_id, valid_from) DO UPDATE SET "
+                                   "mon=excluded.mon, tue=excluded.tue, wed=excluded.wed, thu=excluded.thu, "
+                                   "fri=excluded.fri, sat=excluded.sat, sun=excluded.sun");
+    s.worktimeContractDelete = text("DELETE FROM 'WorkContracts' WHERE emp_id=? AND valid_from=?");
+    s.worktimeContractEmployees = text("SELECT DISTINCT emp_id FROM 'WorkContracts' ORDER BY emp_id");
+    s.worktimeHolidays = text("SELECT day, name FROM 'Holidays' ORDER BY day");
+    s.worktimeHolidayStore = text("INSERT INTO 'Holidays' (day, name) VALUES (?, ?) "
+                                  "ON CONFLICT (day) DO UPDATE SET name=excluded.name");
+    s.worktimeHolidayDelete = text("DELETE FROM 'Holidays' WHERE day=?");
+    s.worktimeAbsencesOf = text("SELECT day, kind, half FROM 'Absences' WHERE emp_id=%1 ORDER BY day");
+    s.worktimeAbsenceStore = text("INSERT INTO 'Absences' (emp_id, day, kind, half) VALUES (?, ?, ?, ?) "
+                                  "ON CONFLICT (emp_id, day) DO UPDATE SET kind=excluded.kind, half=excluded.half");
+    s.worktimeAbsenceDelete = text("DELETE FROM 'Absences' WHERE emp_id=? AND day=?");
+    s.worktimeKeptOf = text("SELECT day, SUM(seconds) AS seconds FROM 'KeptWorkDays' WHERE emp_id=%1 "
+                            "GROUP BY day ORDER BY day");
+    s.worktimeKeptAdd = text("INSERT INTO 'KeptWorkDays' (emp_id, day, seconds) VALUES (?, ?, ?)");
     return s;
 }
 
