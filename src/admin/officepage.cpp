@@ -2,6 +2,7 @@
 
 #include "backupstab.h"
 #include "historytab.h"
+#include "holidaystab.h"
 #include "officesettingstab.h"
 #include "payrollexporttab.h"
 
@@ -22,6 +23,8 @@ OfficePage::OfficePage(DbConnection &db, QWidget *parent) : QWidget(parent)
     tabs->addTab(payrollExport, tr("Payroll export"));
     tabs->addTab(history, tr("Edit history"));
     tabs->addTab(backups, tr("Backups"));
+    holidays = new HolidaysTab(db, tabs);
+    tabs->addTab(holidays, tr("Holidays"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 13, 20, 20);
@@ -34,4 +37,5 @@ void OfficePage::load()
     payrollExport->load();
     history->load();
     backups->load();
+    holidays->load();
 }
