@@ -2,9 +2,11 @@
 
 #include "absencesdialog.h"
 #include "accountdialog.h"
+#include "employeestore.h"
 #include "worktimeedits.h"
 
 #include "data/dbconnection.h"
+#include "timesheet/statementcommand.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 #include "worktime/worktimestore.h"
@@ -20,6 +22,10 @@ WorktimeMenu::WorktimeMenu(DbConnection &db, QTreeWidget *users, QWidget *page)
     menu = new QMenu(page);
     workingTimeItem = ui::named(menu->addAction(tr("Working time...")), "workingTimeItem");
     absencesItem = ui::named(menu->addAction(tr("Absences...")), "absencesItem");
+    menu->addSeparator();
+    statementItem = ui::named(menu->addAction(tr("Monthly statement...")), "statementItem");
+    allStatementsItem =
+        ui::named(menu->addAction(tr("Monthly statements of all employees...")), "allStatementsItem");
     btnAccount = ui::named(new QToolButton(page), "btnAccount");
     btnAccount->setText(tr("Account"));
     btnAccount->setToolTip(tr("Working time, absences and statements"));
@@ -29,6 +35,8 @@ WorktimeMenu::WorktimeMenu(DbConnection &db, QTreeWidget *users, QWidget *page)
 
     connect(workingTimeItem, &QAction::triggered, this, &WorktimeMenu::workingTime);
     connect(absencesItem, &QAction::triggered, this, &WorktimeMenu::absences);
+    connect(statementItem, &QAction::triggered, this, &WorktimeMenu::statement);
+    connect(allStatementsItem, &QAction::triggered, this, &WorktimeMenu::allStatements);
     connect(menu, &QMenu::aboutToShow, this, &WorktimeMenu::updateItems);
     m_users->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_users, &QWidget::customContextMenuRequested, this,
@@ -48,6 +56,27 @@ void WorktimeMenu::updateItems()
     const bool one = selected().has_value();
     workingTimeItem->setEnabled(one);
     absencesItem->setEnabled(one);
+    statementItem->setEnabled(one);
+}
+
+void WorktimeMenu::statement()
+{
+    if (const auto employee = selected())
+        timesheet::statementCommand(m_page->window(), m_db, {employee->id},
+                                    tr("Monthly statement of %1").arg(employee->name));
+}
+
+void WorktimeMenu::allStatements()
+{
+    if (!ui::storeReady(m_db, m_page->window()))
+        return;
+    const auto employees = employeeStore::allEmployees(m_db);
+    if (!employees)
+        return ui::dbErrorMsg(m_db.error(), m_page->window());
+    QList<qint64> ids;
+    for (const employeeStore::Employee &e : *employees)
+        ids << e.id.toLongLong();
+    timesheet::statementCommand(m_page->window(), m_db, ids, tr("Monthly statements of all employees"));
 }
 
 void WorktimeMenu::workingTime()

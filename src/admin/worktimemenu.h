@@ -23,10 +23,14 @@ public:
     QMenu *menu;
     QAction *workingTimeItem;
     QAction *absencesItem;
+    QAction *statementItem;
+    QAction *allStatementsItem;
 
 public slots:
     void workingTime();
     void absences();
+    void statement();
+    void allStatements();
 
 private:
     struct Employee {

@@ -19,6 +19,7 @@
 #include "shell/menurouter.h"
 #include "shell/timestamptoolbar.h"
 #include "timesheet/listexportcommand.h"
+#include "timesheet/statementcommand.h"
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
@@ -138,6 +139,8 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("newPeriodItem"), [this] { newPeriod(); }},
         {QStringLiteral("timecardItem"), [this] { toolTimecard_Click(); }},
         {QStringLiteral("exportCsvItem"), [this] { timesheet::exportListCommand(this, *m_model); }},
+        {QStringLiteral("statementItem"),
+         [this] { timesheet::statementCommand(this, m_db, {userID}, tr("Monthly statement")); }},
     });
     addApplicationCommands(bar, this, m_db);
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));

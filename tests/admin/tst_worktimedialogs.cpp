@@ -144,10 +144,12 @@ void tst_worktimedialogs::menuOffersTheDialogsForTheSelectedEmployee()
         QTRY_VERIFY(!poll.isActive());
     };
     openMenu();
-    QCOMPARE(offered, QStringList({"Working time... (off)", "Absences... (off)"}));
+    QCOMPARE(offered, QStringList({"Working time... (off)", "Absences... (off)", "", "Monthly statement... (off)",
+                                   "Monthly statements of all employees..."}));
     selectRow("Bert Cole");
     openMenu();
-    QCOMPARE(offered, QStringList({"Working time...", "Absences..."}));
+    QCOMPARE(offered, QStringList({"Working time...", "Absences...", "", "Monthly statement...",
+                                   "Monthly statements of all employees..."}));
 
     // Chosen from the menu, the dialog is the selected employee's; Escape leaves it.
     ModalDriver driver;

@@ -121,7 +121,8 @@ void tst_menubars::order_data()
     QTest::newRow("timestamp") << "timestamp"
                                << (QStringList{"FileMenu/clockInItem", "FileMenu/clockOutItem",
                                                "FileMenu/separator1", "FileMenu/timecardItem",
-                                               "FileMenu/exportCsvItem", "FileMenu/changePassItem", "FileMenu/newPeriodItem",
+                                               "FileMenu/exportCsvItem", "FileMenu/statementItem",
+                                               "FileMenu/changePassItem", "FileMenu/newPeriodItem",
                                                "FileMenu/FileQuit", "FileMenu/toolPrefs",
                                                "FileMenu/FileAboutQuorvel"}
                                    + edit + QStringList{"WindowMenu/CloseMenuItem"});
@@ -196,6 +197,7 @@ void tst_menubars::items_data()
     timestamp("clockOutItem") << "Clock &Out" << "Ctrl+O" << none << false << false;
     timestamp("timecardItem") << "Create timesheet" << "" << none << false << true;
     timestamp("exportCsvItem") << "Export list as CSV..." << "" << none << false << true;
+    timestamp("statementItem") << "Monthly statement..." << "" << none << false << true;
     timestamp("changePassItem") << "Change password" << "" << none << false << true;
     timestamp("newPeriodItem") << "New Period" << "" << none << false << true;
 }

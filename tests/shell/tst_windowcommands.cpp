@@ -130,7 +130,7 @@ void tst_windowcommands::timestampWindowServesItsItems()
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
              QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
-                          "exportCsvItem", "newPeriodItem", "timecardItem", "toolPrefs"}));
+                          "exportCsvItem", "newPeriodItem", "statementItem", "timecardItem", "toolPrefs"}));
     menuItem(w->menuBar(), "FileAboutQuorvel")->trigger();
     QVERIFY(frmAbout::instance());
     delete frmAbout::instance();
