@@ -1,8 +1,9 @@
 // quorvel-bench: generates data files of several shapes and reports how the program copes with
 // each. Options: --shape LIST (e.g. 50x2000,1x100000; default all four), --generate FILE (only
 // write the file of the first shape), --data FILE (use that file, of the first shape), --only
-// LIST (initiate,timesheet,memory,start,instructions,server), --rounds N, --starts N,
+// LIST (initiate,timesheet,memory,start,instructions,server,account), --rounds N, --starts N,
 // --profile-initiate N (only rebuild the time registration list N times, for a profiler).
+#include "account.h"
 #include "benchdata.h"
 #include "children.h"
 #include "figures.h"
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption shapeOption(QStringLiteral("shape"), QStringLiteral("Data shapes, EMPLOYEESxENTRIES, comma separated."), QStringLiteral("list"));
     const QCommandLineOption generateOption(QStringLiteral("generate"), QStringLiteral("Only write the data file."), QStringLiteral("file"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Use this data file instead of generating one."), QStringLiteral("file"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server."), QStringLiteral("list"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Figures to measure: initiate,timesheet,memory,start,instructions,server,account."), QStringLiteral("list"));
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Timed rounds in process."), QStringLiteral("n"), QStringLiteral("21"));
     const QCommandLineOption startsOption(QStringLiteral("starts"), QStringLiteral("Starts of each program."), QStringLiteral("n"), QStringLiteral("15"));
     const QCommandLineOption profileOption(QStringLiteral("profile-initiate"), QStringLiteral("Only rebuild the list n times."), QStringLiteral("n"));
@@ -162,6 +163,13 @@ int main(int argc, char *argv[])
             failed += f.broken ? 1 : 0;
         }
         figures << own;
+    }
+    // Its own data: one employee's five years, with and without an account.
+    if (wanted("account")) {
+        const bench::Figure f = bench::measureAccountRebuild(rounds);
+        bench::print(f);
+        failed += f.broken ? 1 : 0;
+        figures << f;
     }
     say(QString());
     say(QStringLiteral("Summary"));

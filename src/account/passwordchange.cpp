@@ -5,6 +5,7 @@
 #include "data/sqldatetime.h"
 #include "data/storechanges.h"
 #include "dialogs/inputanswer.h"
+#include "worktime/worktimestore.h"
 
 namespace account {
 namespace {
@@ -77,6 +78,9 @@ NewPeriodResult startNewPeriod(DbConnection &db, qint64 userID, history::Who who
     const auto kept = history::isKept(db);
     if (!kept)
         return {db.error()};
+    const auto accountKept = worktimeStore::isKept(db);
+    if (!accountKept)
+        return {db.error()};
     const QString moment = sqlDateTime::format(appClock::now());
     NewPeriodResult result;
     db.transaction([&] {
@@ -89,6 +93,9 @@ NewPeriodResult startNewPeriod(DbConnection &db, qint64 userID, history::Who who
         // What the employee worked stays traceable after the delete.
         if (result.employeeGone
             || !history::recordDeletions(db, *kept, userID, who, history::Action::NewPeriod, moment))
+            return false;
+        // The working-time account still counts the hours of the entries about to go.
+        if (!worktimeStore::keepWorkedDays(db, *accountKept, userID))
             return false;
         db.execute(db.statements().newPeriodDelete.arg(userID));
         return !db.error().isSet && storeChanges::announce(db);

@@ -46,7 +46,7 @@ struct NewPeriodResult {
     bool employeeGone = false; // the employee was deleted meanwhile; nothing was done
 };
 // Deletes every entry of the employee, open ones included, keeping them in the history as
-// deleted by `who`.
+// deleted by `who` and their worked hours per day in the working-time account.
 NewPeriodResult startNewPeriod(DbConnection &db, qint64 userID, history::Who who);
 
 } // namespace account

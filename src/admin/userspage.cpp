@@ -9,6 +9,7 @@
 #include "ui/backupguard.h"
 #include "ui/messages.h"
 #include "ui/named.h"
+#include "worktime/accountline.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -114,6 +115,7 @@ bool UsersPage::loadUsers()
     lstUsers_Change();
     if (const auto employees = employeeStore::allEmployees(m_db))
         fill(lstUsers, *employees);
+    accountLine::balanceColumn(lstUsers, m_db);
     setHeader(lblHeaderStatus, tr("Showing all users (%1 users)").arg(lstUsers->topLevelItemCount()),
               false);
     return true;
@@ -127,6 +129,7 @@ void UsersPage::showActiveUsers()
     lstUsers_Change();
     if (const auto employees = employeeStore::clockedIn(m_db))
         fill(lstUsers, *employees);
+    accountLine::balanceColumn(lstUsers, m_db);
     setHeader(lblHeaderStatus,
               tr("Showing users currently clocked in (%1 users)").arg(lstUsers->topLevelItemCount()),
               true);

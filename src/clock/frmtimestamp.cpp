@@ -28,6 +28,7 @@
 #include "ui/messages.h"
 #include "ui/named.h"
 #include "ui/plaintextdelegate.h"
+#include "worktime/accountline.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -198,6 +199,7 @@ void frmTimestamp::initiateUser(qint64 id)
         showTotals(0, 0, 1);
         return;
     }
+    accountLine::update(this, m_db, id, *reg->entries, reg->roundingSteps);
     m_model->setBreakRule(breakRules::read(m_db));
     // The rows are replaced in one go, and the list is laid out now rather than after its
     // first paint, so a rebuild paints it once.

@@ -217,11 +217,18 @@ QString daysText(double days)
 
 QString summaryLine(const Summary &summary)
 {
+    const QString balance = signedHoursText(summary.balance);
+    const bool oneDay = summary.vacationLeft == 1;
     if (summary.todaySoFar != 0) {
+        const QString today = hoursText(summary.todaySoFar);
+        if (oneDay)
+            return tr("Balance: %1 · Today so far: %2 h · Vacation left: 1 day").arg(balance, today);
         return tr("Balance: %1 · Today so far: %2 h · Vacation left: %3 days")
-            .arg(signedHoursText(summary.balance), hoursText(summary.todaySoFar), daysText(summary.vacationLeft));
+            .arg(balance, today, daysText(summary.vacationLeft));
     }
-    return tr("Balance: %1 · Vacation left: %2 days").arg(signedHoursText(summary.balance), daysText(summary.vacationLeft));
+    if (oneDay)
+        return tr("Balance: %1 · Vacation left: 1 day").arg(balance);
+    return tr("Balance: %1 · Vacation left: %2 days").arg(balance, daysText(summary.vacationLeft));
 }
 
 } // namespace worktime

@@ -3,6 +3,7 @@
 #include "app/quorvel.h"
 #include "data/backups.h"
 #include "data/dbconnection.h"
+#include "data/statements.h"
 #include "data/dbfault.h"
 
 #include "support/fixedclock.h"
@@ -112,12 +113,19 @@ void tst_backups::addEntry(const QString &clockIn)
 
 void tst_backups::copyHoldsTheDataAndIsListed()
 {
+    // The working-time account's tables go with the rest.
+    for (const QString &statement : statementsFor(Dialect::SQLite).createWorktime)
+        fixtures::exec(m_path, statement);
+    fixtures::exec(m_path, "INSERT INTO Holidays (day, name) VALUES ('2026-12-25', 'Christmas')");
+    fixtures::exec(m_path, "INSERT INTO KeptWorkDays (emp_id, day, seconds) VALUES (1, '2026-11-30', 27000)");
     const backups::Made made = backups::make(*m_db);
     QVERIFY2(made.ok, qPrintable(made.error.message));
     QCOMPARE(made.name, QString("quorvel-2026-12-13-090507.qvf"));
     const QString copy = folder() + "/" + made.name;
     QCOMPARE(entries(copy), QString("2026-12-01 08:00:00"));
     QCOMPARE(fixtures::scalar(copy, "PRAGMA integrity_check"), QString("ok"));
+    QCOMPARE(fixtures::scalar(copy, "SELECT name FROM Holidays WHERE day='2026-12-25'"), QString("Christmas"));
+    QCOMPARE(fixtures::scalar(copy, "SELECT seconds FROM KeptWorkDays"), QString("27000"));
     // The connection goes on working on the data file itself.
     m_db->execute("DELETE FROM TimeTracking");
     QCOMPARE(entries(copy), QString("2026-12-01 08:00:00"));

@@ -20,7 +20,9 @@
 
 namespace {
 
-const QStringList tables = {"Employees", "TimeTracking", "Settings", "Projects", "EntryHistory", "LoginFailures"};
+const QStringList tables = {"Employees",   "TimeTracking",  "Settings", "Projects", "EntryHistory",
+                            "LoginFailures", "WorkAccounts", "WorkContracts", "Holidays", "Absences",
+                            "KeptWorkDays"};
 
 QList<QStringList> everything(const QString &path, const QString &table)
 {
@@ -74,6 +76,18 @@ void buildSource(const QString &path)
     // A lock running at the time of the copy, beside a count that has not locked yet.
     fixtures::exec(path, "INSERT INTO LoginFailures (door, failures, locked_until) VALUES "
                          "('employee:7', 6, 1772442000000), ('administrator', 2, NULL)");
+    // The working-time account: a contract change, a holiday, absences and a new period's days.
+    for (const QString &statement : statementsFor(Dialect::SQLite).createWorktime)
+        fixtures::exec(path, statement);
+    fixtures::exec(path, "INSERT INTO WorkAccounts (id, emp_id, start_day, opening_minutes, vacation_days) VALUES "
+                         "(3, 2, '2024-01-01', -90, 27)");
+    fixtures::exec(path, "INSERT INTO WorkContracts (id, emp_id, valid_from, mon, tue, wed, thu, fri, sat, sun) "
+                         "VALUES (1, 2, '2024-01-01', 480, 480, 480, 480, 480, 0, 0), "
+                         "(4, 2, '2024-03-15', 360, 360, 360, 360, 0, 0, 0)");
+    fixtures::exec(path, "INSERT INTO Holidays (id, day, name) VALUES (2, '2024-05-01', 'Tag der Arbeit')");
+    fixtures::exec(path, "INSERT INTO Absences (id, emp_id, day, kind, half) VALUES "
+                         "(5, 2, '2024-03-04', 'vacation', 0), (6, 2, '2024-03-05', 'sick', 1)");
+    fixtures::exec(path, "INSERT INTO KeptWorkDays (id, emp_id, day, seconds) VALUES (8, 2, '2024-02-29', 27000)");
 }
 
 // The tables of a server database; empty for one without any.
@@ -146,7 +160,8 @@ void tst_copydata::fileToFileKeepsEveryRowAndId()
     for (const copyData::TableSum &sum : result.sums)
         reported << QStringLiteral("%1 %2").arg(sum.table).arg(sum.rows);
     QCOMPARE(reported, QStringList({"Employees 2", "TimeTracking 453", "Settings 6", "Projects 2", "EntryHistory 1",
-                                     "LoginFailures 2"}));
+                                     "LoginFailures 2", "WorkAccounts 1", "WorkContracts 2", "Holidays 1",
+                                     "Absences 2", "KeptWorkDays 1"}));
     for (const copyData::TableSum &sum : result.sums)
         QCOMPARE(sum.sha256.size(), 64);
 }

@@ -196,7 +196,8 @@ void tst_openstep::emptyFileIsNew()
     QCOMPARE(cmnFunc::getDbVersion(app.quorvelDB), QString("2"));
     app.close();
     QCOMPARE(tables(folder.dataFile()),
-             QStringList({"Employees", "EntryHistory", "LoginFailures", "Projects", "Settings", "TimeTracking"}));
+             QStringList({"Absences", "Employees", "EntryHistory", "Holidays", "KeptWorkDays", "LoginFailures",
+                          "Projects", "Settings", "TimeTracking", "WorkAccounts", "WorkContracts"}));
 }
 
 void tst_openstep::foreignLayoutsAreLeftAlone_data()
@@ -481,11 +482,14 @@ void tst_openstep::currentRevisionGetsEmployeeIndex()
     QCOMPARE(driver.seen().size(), messages);
     QCOMPARE(empIdIndexes(path), QString("1"));
     if (fixture == "current") {
-        // The index, the edit history and the login failures are the only additions.
+        // The index, the edit history, the login failures and the working-time account are the
+        // only additions.
         QList<QStringList> layoutAfter = fixtures::rows(path, "SELECT type, name, sql FROM sqlite_master "
                                                               "WHERE name NOT IN ('TimeTracking_emp_id', 'EntryHistory', "
                                                               "'EntryHistory_emp_id', 'LoginFailures', "
-                                                              "'sqlite_autoindex_LoginFailures_1') ORDER BY name");
+                                                              "'sqlite_autoindex_LoginFailures_1') "
+                                                              "AND tbl_name NOT IN ('WorkAccounts', 'WorkContracts', "
+                                                              "'Holidays', 'Absences', 'KeptWorkDays') ORDER BY name");
         QCOMPARE(layoutAfter, layoutBefore);
     }
     // A second start finds it there and changes nothing.

@@ -48,7 +48,9 @@ void tst_serveropen::olderLayoutIsUpgraded()
     QCOMPARE(fixtures::scalar(path, "SELECT value FROM Settings WHERE setting='dbVersion'"), "2");
     QCOMPARE(fixtures::rows(path, "SELECT table_name FROM information_schema.tables "
                                   "WHERE table_schema = current_schema() ORDER BY table_name"),
-             QList<QStringList>({{"Employees"}, {"EntryHistory"}, {"LoginFailures"}, {"Projects"}, {"Settings"}, {"TimeTracking"}}));
+             QList<QStringList>({{"Absences"}, {"Employees"}, {"EntryHistory"}, {"Holidays"}, {"KeptWorkDays"},
+                                 {"LoginFailures"}, {"Projects"}, {"Settings"}, {"TimeTracking"}, {"WorkAccounts"},
+                                 {"WorkContracts"}}));
     QCOMPARE(fixtures::scalar(path, "SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'TimeTracking_emp_id'"), "1");
     QCOMPARE(fixtures::scalar(path, "SELECT fullname FROM Employees WHERE id=4"), "Anna Berg");
     // The upgraded layout takes what the program writes.

@@ -1,0 +1,120 @@
+#include "account.h"
+
+#include "listwindow.h"
+
+#include "data/statements.h"
+#include "worktime/worktimestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace bench {
+namespace {
+
+constexpr int workdays = 2500;
+constexpr int entriesPerDay = 4;
+
+// Five years of four entries a working day from Monday 4 January 2021; with an account, a
+// contract change, a holiday a month and a vacation week a quarter.
+QString generate(const QString &path, bool withAccount)
+{
+    DbConnection db;
+    db.setDatabaseFile(path);
+    if (!db.openOrCreate())
+        return db.error().message;
+    const Statements &sql = db.statements();
+    const bool ok = db.transaction([&] {
+        for (const QString &statement : sql::currentLayout(sql)) {
+            db.execute(statement);
+            if (db.error().isSet)
+                return false;
+        }
+        db.execute(QStringLiteral("INSERT INTO Employees (fullname, password) VALUES ('Anna Berg', '')"));
+        QDate day(2021, 1, 4);
+        for (int d = 0; d < workdays; ++d, day = day.addDays(1)) {
+            while (day.dayOfWeek() > 5)
+                day = day.addDays(1);
+            const QString date = day.toString(Qt::ISODate);
+            for (int e = 0; e < entriesPerDay; ++e) {
+                const QString in = QStringLiteral("%1 %2:00:00").arg(date).arg(7 + 3 * e, 2, 10, QChar(u'0'));
+                const QString out = QStringLiteral("%1 %2:10:00").arg(date).arg(9 + 3 * e, 2, 10, QChar(u'0'));
+                db.execute(QStringLiteral("INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break) "
+                                          "VALUES (1, ?, ?, ?)"),
+                           {in, out, e == 1 ? 30 : 0});
+                if (db.error().isSet)
+                    return false;
+            }
+        }
+        if (!withAccount)
+            return true;
+        bool stored = worktimeStore::storeSettings(db, 1, {QDate(2021, 1, 4), 120, 28})
+            && worktimeStore::storeContract(db, 1, {QDate(2021, 1, 4), {480, 480, 480, 480, 480, 0, 0}})
+            && worktimeStore::storeContract(db, 1, {QDate(2023, 7, 1), {420, 420, 420, 420, 300, 0, 0}});
+        for (QDate month(2021, 1, 1); stored && month.year() < 2031; month = month.addMonths(1))
+            stored = worktimeStore::storeHoliday(db, {month.addDays(10), QStringLiteral("Holiday")});
+        for (QDate quarter(2021, 2, 1); stored && quarter.year() < 2031; quarter = quarter.addMonths(3)) {
+            for (int i = 0; stored && i < 5; ++i)
+                stored = worktimeStore::storeAbsence(db, 1, {quarter.addDays(i), worktime::AbsenceKind::Vacation, false});
+        }
+        return stored;
+    });
+    return ok ? QString() : db.error().message;
+}
+
+} // namespace
+
+Figure measureAccountRebuild(int rounds)
+{
+    Figure figure;
+    figure.name = QStringLiteral("List rebuild with the working-time account (initiateUser, offscreen), "
+                                 "1 employee's %1 entries on %2 working days")
+                      .arg(workdays * entriesPerDay)
+                      .arg(workdays);
+    figure.unit = QStringLiteral("ms");
+    figure.floorName = QStringLiteral("the same rebuild of the same entries without a contract");
+    figure.bar = 1.2;
+
+    QTemporaryDir dir;
+    const QString plainFile = dir.path() + QStringLiteral("/plain.qvf");
+    const QString accountFile = dir.path() + QStringLiteral("/account.qvf");
+    for (const auto &[file, withAccount] : {std::pair{plainFile, false}, std::pair{accountFile, true}}) {
+        const QString error = generate(file, withAccount);
+        if (!error.isEmpty()) {
+            figure.pending = QStringLiteral("generating the data failed: ") + error;
+            figure.broken = true;
+            return figure;
+        }
+    }
+    Window plain(plainFile);
+    Window account(accountFile);
+    QList<double> withAccount, without, loads;
+    constexpr int warmUp = 2;
+    // Interleaved, so load from other processes falls on both sides alike.
+    for (int i = 0; i < warmUp + rounds; ++i) {
+        const double p = plain.rebuild(1);
+        const double a = account.rebuild(1);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        const auto data = worktimeStore::load(account.db, 1, {});
+        const double l = msSince(timer);
+        if (p < 0 || a < 0 || !data || !worktime::hasAccount(*data)) {
+            figure.pending = QStringLiteral("the list was never painted, or the account not read");
+            figure.broken = true;
+            return figure;
+        }
+        if (i < warmUp)
+            continue;
+        without << p;
+        withAccount << a;
+        loads << l;
+    }
+    figure.value = median(withAccount);
+    figure.floor = median(without);
+    figure.details = {{QStringLiteral("reading the account's rows alone (contracts, holidays, absences)"), median(loads), {}}};
+    figure.note = QStringLiteral("%1 rounds; %2 rows listed").arg(rounds).arg(account.window->entries()->rowCount());
+    return figure;
+}
+
+} // namespace bench
