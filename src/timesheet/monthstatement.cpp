@@ -120,7 +120,7 @@ QString statementHtml(const Statement &s)
 
 Statement build(const QString &name, qint64 employeeId, const QDate &month, const QVector<TimeEntry> &entries,
                 const EntryTexts &texts, int roundingSteps, const worktime::AccountData &data,
-                const breakRules::Rule &breakRule)
+                const breakRules::Rule &breakRule, const QDate &today)
 {
     Statement s;
     s.name = name;
@@ -130,9 +130,13 @@ Statement build(const QString &name, qint64 employeeId, const QDate &month, cons
     s.breakRule = breakRule;
     const QDate last = s.month.addMonths(1).addDays(-1);
     const QList<worktime::DayRow> rows = worktime::dayRows(data, s.month, last);
-    s.balanceBefore = worktime::balanceAfter(data, s.month.addDays(-1));
+    s.balanceBefore = worktime::balanceAfter(data, qMin(s.month, today).addDays(-1));
     s.balanceAfter = s.balanceBefore;
-    for (const worktime::DayRow &row : rows) {
+    for (worktime::DayRow row : rows) {
+        if (row.day >= today) {
+            row.worked = row.contractTarget = row.target = row.credit = row.difference = 0;
+            row.balance = s.balanceAfter;
+        }
         s.days << Day{row, {}};
         s.worked += row.worked;
         s.target += row.target;
@@ -158,7 +162,7 @@ Statement build(const QString &name, qint64 employeeId, const QDate &month, cons
     return s;
 }
 
-std::optional<Statement> load(DbConnection &db, qint64 employeeId, const QDate &month)
+std::optional<Statement> load(DbConnection &db, qint64 employeeId, const QDate &month, const QDate &today)
 {
     TimeRegistration reg = timeEntries::load(db, employeeId, {false, false});
     if (!reg.entries || reg.damaged)
@@ -167,7 +171,7 @@ std::optional<Statement> load(DbConnection &db, qint64 employeeId, const QDate &
     if (!data)
         return std::nullopt;
     return build(reg.fullname, employeeId, month, *reg.entries, reg.texts, reg.roundingSteps, *data,
-                 breakRules::read(db));
+                 breakRules::read(db), today);
 }
 
 QString html(const QList<Statement> &statements)

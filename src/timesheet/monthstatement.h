@@ -43,14 +43,16 @@ struct Statement {
 };
 
 // The statement of the month holding `month`, from the employee's entries as the time
-// registration window reads them and the account's data.
+// registration window reads them and the account's data. As in the window's balance, the
+// account counts through the day before `today`: later days show their entries, but no
+// target, credit or difference yet.
 Statement build(const QString &name, qint64 employeeId, const QDate &month, const QVector<TimeEntry> &entries,
                 const EntryTexts &texts, int roundingSteps, const worktime::AccountData &data,
-                const breakRules::Rule &breakRule);
+                const breakRules::Rule &breakRule, const QDate &today);
 
 // Reads what the statement needs; none when the store could not be read. Expects an open
 // connection.
-std::optional<Statement> load(DbConnection &db, qint64 employeeId, const QDate &month);
+std::optional<Statement> load(DbConnection &db, qint64 employeeId, const QDate &month, const QDate &today);
 
 // The HTML document of one or more statements, each beginning on a new page.
 QString html(const QList<Statement> &statements);

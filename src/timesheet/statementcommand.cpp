@@ -57,7 +57,7 @@ void statementCommand(QWidget *window, DbConnection &db, const QList<qint64> &em
         return;
     QList<monthStatement::Statement> statements;
     for (qint64 id : employeeIds) {
-        const auto statement = monthStatement::load(db, id, choice->month);
+        const auto statement = monthStatement::load(db, id, choice->month, today);
         if (!statement)
             return ui::dbErrorMsg(db.error(), window);
         statements << *statement;

@@ -8,6 +8,7 @@
 #include "admin/worktimemenu.h"
 #include "data/dbconnection.h"
 #include "data/statements.h"
+#include "timesheet/monthstatement.h"
 #include "timesheet/statementdialog.h"
 
 #include "support/fixedclock.h"
@@ -41,6 +42,7 @@ class tst_statement : public QObject {
 private slots:
     void initTestCase();
     void allEmployeesInOnePdf();
+    void monthInProgressCountsThroughYesterday();
 };
 
 void tst_statement::initTestCase()
@@ -137,6 +139,34 @@ void tst_statement::allEmployeesInOnePdf()
     QVERIFY(bert.contains("No contract: the days have no target hours."));
     QVERIFY2(bert.contains("Mo. 02.03.26 09:00 12:00 0 3 3"), qPrintable(bert));
     QVERIFY(bert.contains("Date and signature of the employee Date and signature of the supervisor"));
+}
+
+void tst_statement::monthInProgressCountsThroughYesterday()
+{
+    worktime::AccountData data;
+    worktime::Contract contract;
+    contract.validFrom = QDate(2026, 3, 2);
+    contract.minutes = {480, 480, 480, 480, 480, 0, 0};
+    data.contracts << contract;
+    data.worked.insert(QDate(2026, 3, 2), 9 * 3600);
+    data.worked.insert(QDate(2026, 3, 4), 2 * 3600);
+    // On Wednesday the 4th: Monday +1 h, Tuesday -8 h; today's 2 h are counted from tomorrow.
+    const auto s = monthStatement::build("Anna", 1, QDate(2026, 3, 1), {}, {}, 1, data, {}, QDate(2026, 3, 4));
+    QCOMPARE(s.balanceBefore, 0);
+    QCOMPARE(s.days.size(), 31);
+    QCOMPARE(s.days[1].row.balance, 3600);
+    QCOMPARE(s.days[2].row.balance, -7 * 3600);
+    QCOMPARE(s.days[3].row.target, 0);
+    QCOMPARE(s.days[3].row.balance, -7 * 3600);
+    QCOMPARE(s.days[30].row.balance, -7 * 3600);
+    QCOMPARE(s.worked, 9 * 3600);
+    QCOMPARE(s.target, 16 * 3600);
+    QCOMPARE(s.difference, -7 * 3600);
+    QCOMPARE(s.balanceAfter, -7 * 3600);
+    // A month still to come starts from the balance through yesterday.
+    const auto april = monthStatement::build("Anna", 1, QDate(2026, 4, 1), {}, {}, 1, data, {}, QDate(2026, 3, 4));
+    QCOMPARE(april.balanceBefore, -7 * 3600);
+    QCOMPARE(april.balanceAfter, -7 * 3600);
 }
 
 QTEST_MAIN(tst_statement)
