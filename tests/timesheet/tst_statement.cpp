@@ -6,6 +6,8 @@
 
 #include "admin/userspage.h"
 #include "admin/worktimemenu.h"
+#include "clock/frmtimestamp.h"
+#include "shell/menurouter.h"
 #include "data/dbconnection.h"
 #include "data/statements.h"
 #include "timesheet/monthstatement.h"
@@ -20,6 +22,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -43,6 +46,7 @@ private slots:
     void initTestCase();
     void allEmployeesInOnePdf();
     void monthInProgressCountsThroughYesterday();
+    void employeePrintsTheirOwnFromTheWindow();
 };
 
 void tst_statement::initTestCase()
@@ -167,6 +171,58 @@ void tst_statement::monthInProgressCountsThroughYesterday()
     const auto april = monthStatement::build("Anna", 1, QDate(2026, 4, 1), {}, {}, 1, data, {}, QDate(2026, 3, 4));
     QCOMPARE(april.balanceBefore, -7 * 3600);
     QCOMPARE(april.balanceAfter, -7 * 3600);
+}
+
+void tst_statement::employeePrintsTheirOwnFromTheWindow()
+{
+    FixedClock clock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
+    TempDataFolder folder;
+    const QString path = folder.dataFile();
+    fixtures::buildFromScript("current", path);
+    DbConnection db;
+    fixtures::useStore(db, path);
+    QVERIFY(db.openOrCreate());
+    for (const QString &sql : db.statements().createWorktime)
+        db.execute(sql);
+    fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), "
+                         "(2, 'Bert Cole', '')");
+    fixtures::exec(path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break, desc, projects) VALUES "
+                         "(1, '2026-02-02 08:00:00', '2026-02-02 12:15:00', 0, '', ''), "
+                         "(2, '2026-02-02 09:00:00', '2026-02-02 12:00:00', 0, '', '')");
+    frmTimestamp window(db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString pdf = folder.home() + "/mine.pdf";
+    ModalDriver driver(2 * engineTimeout);
+    driver.expect([](QWidget *widget) {
+        auto *dialog = qobject_cast<StatementDialog *>(widget);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString("Monthly statement"));
+        // February, typed: the month's digits, then the year's.
+        dialog->dtMonth->setFocus();
+        dialog->dtMonth->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(dialog->dtMonth, "022026");
+        QCOMPARE(dialog->dtMonth->date().month(), 2);
+        QTest::mouseClick(dialog->btnSavePdf, Qt::LeftButton);
+    });
+    driver.expect([pdf](QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(pdf);
+        QVERIFY(ModalDriver::press(dialog, QStringLiteral("Save")));
+    });
+    QAction *item = menuItem(window.menuBar(), "statementItem");
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    QUORVEL_VERIFY_DRIVER(driver);
+    const QString text = words(pdfTools::pages(pdf));
+    QVERIFY2(text.contains("Monthly statement Februar 2026 Anna Berg - Id: 1"), qPrintable(text));
+    // Rounded as the window rounds them: 4.25 h to the half hour.
+    QVERIFY2(text.contains("Mo. 02.02.26 08:00 12:15 0 4.5 4.5"), qPrintable(text));
+    QVERIFY(!text.contains("Bert Cole"));
 }
 
 QTEST_MAIN(tst_statement)
