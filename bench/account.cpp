@@ -2,6 +2,8 @@
 
 #include "listwindow.h"
 
+#include "clock/timeentriesmodel.h"
+#include "data/appclock.h"
 #include "data/statements.h"
 #include "worktime/worktimestore.h"
 
@@ -88,17 +90,29 @@ Figure measureAccountRebuild(int rounds)
     }
     Window plain(plainFile);
     Window account(accountFile);
-    QList<double> withAccount, without, loads;
+    // The listed entries, for timing the account's own work apart from the window.
+    QVector<TimeEntry> listed;
+    for (int row = 0; row < account.window->entries()->rowCount(); ++row)
+        listed << account.window->entries()->entry(row);
+    const QDate today = appClock::now().date();
+    QList<double> withAccount, without, accountWork;
     constexpr int warmUp = 2;
-    // Interleaved, so load from other processes falls on both sides alike.
     for (int i = 0; i < warmUp + rounds; ++i) {
-        const double p = plain.rebuild(1);
-        const double a = account.rebuild(1);
-        QCoreApplication::processEvents();
+        // Interleaved, in turns, with the paints each leaves behind let happen before the next,
+        // so load from other processes and late paints fall on both sides alike.
+        double p = 0, a = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (i % 2 == 0))
+                p = plain.rebuild(1);
+            else
+                a = account.rebuild(1);
+            QCoreApplication::processEvents();
+        }
         QElapsedTimer timer;
         timer.start();
-        const auto data = worktimeStore::load(account.db, 1, {});
-        const double l = msSince(timer);
+        auto data = worktimeStore::load(account.db, 1, worktimeStore::workedDays(listed, 2));
+        const QString line = data ? worktime::summaryLine(worktime::summary(*data, today)) : QString();
+        const double w = msSince(timer);
         if (p < 0 || a < 0 || !data || !worktime::hasAccount(*data)) {
             figure.pending = QStringLiteral("the list was never painted, or the account not read");
             figure.broken = true;
@@ -108,11 +122,13 @@ Figure measureAccountRebuild(int rounds)
             continue;
         without << p;
         withAccount << a;
-        loads << l;
+        accountWork << w;
     }
     figure.value = median(withAccount);
     figure.floor = median(without);
-    figure.details = {{QStringLiteral("reading the account's rows alone (contracts, holidays, absences)"), median(loads), {}}};
+    figure.details = {{QStringLiteral("the account alone: its rows read, the listed entries summed per day, the "
+                                      "balance and the line"),
+                       median(accountWork), {}}};
     figure.note = QStringLiteral("%1 rounds; %2 rows listed").arg(rounds).arg(account.window->entries()->rowCount());
     return figure;
 }

@@ -135,7 +135,9 @@ int main(int argc, char *argv[])
     bench::printHeader();
     QList<bench::Figure> figures;
     int failed = 0;
-    for (const benchData::Shape &shape : *shapes) {
+    // The account's figure makes data of its own; the shapes are made only for the others.
+    const bool shapesWanted = only.isEmpty() || only != QStringList{QStringLiteral("account")};
+    for (const benchData::Shape &shape : shapesWanted ? *shapes : QList<benchData::Shape>()) {
         DataHome home;
         const QString error = prepare(home, shape, parser.value(dataOption));
         if (!error.isEmpty()) {

@@ -70,6 +70,43 @@ public:
 
     bool isHoliday(const QDate &day) const { return m_holidays.contains(day); }
 
+    // The day's difference alone, as row() counts it: what a long balance adds up.
+    qint64 difference(const QDate &day, qint64 worked) const
+    {
+        if (!m_start.isValid() || day < m_start)
+            return 0;
+        const qint64 target = contractSeconds(day);
+        if (m_holidays.isEmpty() && m_absences.isEmpty())
+            return worked - target;
+        if (m_holidays.contains(day))
+            return worked;
+        const auto it = m_absences.constFind(day);
+        if (it == m_absences.cend())
+            return worked - target;
+        const qint64 part = it->half ? target / 2 : target;
+        return isPaid(it->kind) ? worked + part - target : worked - (target - part);
+    }
+
+    // The sum of the differences of the days from the first day through `last`, the worked
+    // days walked beside the dates instead of looked up one by one.
+    qint64 sumThrough(const QDate &last) const
+    {
+        qint64 sum = 0;
+        if (!m_start.isValid())
+            return sum;
+        auto worked = m_data.worked.lowerBound(m_start);
+        const auto end = m_data.worked.cend();
+        for (QDate day = m_start; day <= last; day = day.addDays(1)) {
+            qint64 seconds = 0;
+            if (worked != end && worked.key() == day) {
+                seconds = worked.value();
+                ++worked;
+            }
+            sum += difference(day, seconds);
+        }
+        return sum;
+    }
+
 private:
     const AccountData &m_data;
     QList<Contract> m_contracts;
@@ -145,12 +182,8 @@ DayRow dayRow(const AccountData &data, const QDate &day)
 QList<DayRow> dayRows(const AccountData &data, const QDate &from, const QDate &through)
 {
     const Calendar calendar(data);
-    qint64 balance = data.settings.openingMinutes * 60;
     // Dates, not 24-hour steps: a day of a clock change is one day like any other.
-    if (calendar.start().isValid()) {
-        for (QDate day = calendar.start(); day < from; day = day.addDays(1))
-            balance += calendar.row(day).difference;
-    }
+    qint64 balance = data.settings.openingMinutes * 60 + calendar.sumThrough(from.addDays(-1));
     QList<DayRow> rows;
     if (from <= through)
         rows.reserve(from.daysTo(through) + 1);
@@ -165,13 +198,7 @@ QList<DayRow> dayRows(const AccountData &data, const QDate &from, const QDate &t
 
 qint64 balanceAfter(const AccountData &data, const QDate &day)
 {
-    const Calendar calendar(data);
-    qint64 balance = data.settings.openingMinutes * 60;
-    if (calendar.start().isValid()) {
-        for (QDate d = calendar.start(); d <= day; d = d.addDays(1))
-            balance += calendar.row(d).difference;
-    }
-    return balance;
+    return data.settings.openingMinutes * 60 + Calendar(data).sumThrough(day);
 }
 
 double vacationTaken(const AccountData &data, int year)

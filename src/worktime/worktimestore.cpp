@@ -5,6 +5,7 @@
 #include "data/statements.h"
 
 #include <array>
+#include <vector>
 
 namespace worktimeStore {
 namespace {
@@ -224,16 +225,51 @@ std::optional<WorkedDays> keptDays(DbConnection &db, qint64 employeeId)
 
 WorkedDays workedDays(const QVector<TimeEntry> &entries, int roundingSteps)
 {
-    // Whole steps per day first, as the window's totals add them, then seconds once.
-    QMap<QDate, qint64> steps;
+    // Whole steps per day first, as the window's totals add them, then seconds once. The days
+    // are summed in a plain array over the entries' span, so a long list costs no map lookups.
+    qint64 first = 0, last = -1;
     for (const TimeEntry &entry : entries) {
-        if (!entry.isOpen() && entry.inDate.isValid())
-            steps[entry.inDate] += entry.netSteps;
+        if (entry.isOpen() || !entry.inDate.isValid())
+            continue;
+        const qint64 day = entry.inDate.toJulianDay();
+        if (last < first) {
+            first = last = day;
+        } else {
+            first = qMin(first, day);
+            last = qMax(last, day);
+        }
     }
     WorkedDays worked;
+    if (last < first)
+        return worked;
+    // An entry mistyped centuries away would make the span huge: such lists take the map.
+    constexpr qint64 spanLimit = 100 * 366;
     const int r = qMax(1, roundingSteps);
-    for (auto it = steps.cbegin(); it != steps.cend(); ++it)
-        worked.insert(it.key(), (it.value() * 3600 + (it.value() >= 0 ? r / 2 : -(r / 2))) / r);
+    const auto seconds = [r](qint64 steps) { return (steps * 3600 + (steps >= 0 ? r / 2 : -(r / 2))) / r; };
+    if (last - first > spanLimit) {
+        QMap<QDate, qint64> steps;
+        for (const TimeEntry &entry : entries) {
+            if (!entry.isOpen() && entry.inDate.isValid())
+                steps[entry.inDate] += entry.netSteps;
+        }
+        for (auto it = steps.cbegin(); it != steps.cend(); ++it)
+            worked.insert(it.key(), seconds(it.value()));
+        return worked;
+    }
+    std::vector<qint64> steps(std::size_t(last - first + 1), 0);
+    std::vector<bool> listed(steps.size(), false);
+    for (const TimeEntry &entry : entries) {
+        if (entry.isOpen() || !entry.inDate.isValid())
+            continue;
+        const std::size_t at = std::size_t(entry.inDate.toJulianDay() - first);
+        steps[at] += entry.netSteps;
+        listed[at] = true;
+    }
+    // In ascending order, each insert goes at the end.
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        if (listed[at])
+            worked.insert(worked.cend(), QDate::fromJulianDay(first + qint64(at)), seconds(steps[at]));
+    }
     return worked;
 }
 
