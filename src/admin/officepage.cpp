@@ -2,6 +2,7 @@
 
 #include "backupstab.h"
 #include "historytab.h"
+#include "holidaystab.h"
 #include "officesettingstab.h"
 #include "payrollexporttab.h"
 
@@ -25,6 +26,8 @@ OfficePage::OfficePage(DbConnection &db, QWidget *parent) : QWidget(parent)
     tabs->addTab(history, tr("Edit history"));
     tabs->addTab(backups, tr("Backups"));
     tabs->addTab(new ReportsTab(db, tabs), tr("Reports"));
+    holidays = new HolidaysTab(db, tabs);
+    tabs->addTab(holidays, tr("Holidays"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 13, 20, 20);
@@ -37,4 +40,5 @@ void OfficePage::load()
     payrollExport->load();
     history->load();
     backups->load();
+    holidays->load();
 }

@@ -5,6 +5,7 @@
 class BackupsTab;
 class DbConnection;
 class HistoryTab;
+class HolidaysTab;
 class OfficeSettingsTab;
 class PayrollExportTab;
 class QTabWidget;
@@ -24,4 +25,5 @@ public:
     PayrollExportTab *payrollExport;
     HistoryTab *history;
     BackupsTab *backups;
+    HolidaysTab *holidays;
 };

@@ -3,7 +3,11 @@
 #include "ui/messages.h"
 #include "ui/named.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -26,11 +30,76 @@ OfficeSettingsTab::OfficeSettingsTab(DbConnection &db, QWidget *parent) : QWidge
         connect(box, &QSpinBox::valueChanged, this, [this, key] { store(key); });
     }
 
+    chkBreakRule = ui::named(new QCheckBox(tr("Point out entries whose break is shorter than the law asks"), this),
+                             "chkBreakRule");
+    auto *steps = new QGridLayout;
+    steps->setContentsMargins(20, 0, 0, 0);
+    steps->addWidget(new QLabel(tr("Worked more than"), this), 0, 0);
+    steps->addWidget(new QLabel(tr("Shortest break"), this), 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        QDoubleSpinBox *after = ui::named(new QDoubleSpinBox(this), i == 0 ? "spnBreakAfter1" : "spnBreakAfter2");
+        after->setDecimals(2);
+        after->setSingleStep(0.25);
+        after->setRange(0, breakRules::maxAfterMinutes / 60.0);
+        after->setSuffix(tr(" hours"));
+        after->setKeyboardTracking(false);
+        QSpinBox *minutes = ui::named(new QSpinBox(this), i == 0 ? "spnBreakMinutes1" : "spnBreakMinutes2");
+        minutes->setRange(0, breakRules::maxBreakMinutes);
+        minutes->setSuffix(tr(" minutes"));
+        minutes->setKeyboardTracking(false);
+        spnBreakAfter[std::size_t(i)] = after;
+        spnBreakMinutes[std::size_t(i)] = minutes;
+        steps->addWidget(after, i + 1, 0);
+        steps->addWidget(minutes, i + 1, 1);
+        connect(after, &QDoubleSpinBox::valueChanged, this, [this] { storeRule(); });
+        connect(minutes, &QSpinBox::valueChanged, this, [this] { storeRule(); });
+    }
+    steps->setColumnStretch(2, 1);
+    connect(chkBreakRule, &QCheckBox::toggled, this, [this] { storeRule(); });
+    showRule(breakRules::Rule());
+
     auto *layout = new QFormLayout(this);
     layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addRow(tr("Point out at login an entry open longer than"), spnForgottenHours);
     layout->addRow(tr("Close an untouched time registration window after"),
                    spnIdleMinutes);
+    layout->addRow(chkBreakRule);
+    layout->addRow(steps);
+}
+
+breakRules::Rule OfficeSettingsTab::shownRule() const
+{
+    breakRules::Rule rule;
+    rule.on = chkBreakRule->isChecked();
+    for (std::size_t i = 0; i < rule.steps.size(); ++i)
+        rule.steps[i] = {qRound(spnBreakAfter[i]->value() * 60), spnBreakMinutes[i]->value()};
+    return rule;
+}
+
+void OfficeSettingsTab::showRule(const breakRules::Rule &rule)
+{
+    const QSignalBlocker check(chkBreakRule);
+    chkBreakRule->setChecked(rule.on);
+    for (std::size_t i = 0; i < rule.steps.size(); ++i) {
+        const QSignalBlocker after(spnBreakAfter[i]);
+        const QSignalBlocker minutes(spnBreakMinutes[i]);
+        spnBreakAfter[i]->setValue(rule.steps[i].afterMinutes / 60.0);
+        spnBreakMinutes[i]->setValue(rule.steps[i].breakMinutes);
+        spnBreakAfter[i]->setEnabled(rule.on);
+        spnBreakMinutes[i]->setEnabled(rule.on);
+    }
+}
+
+void OfficeSettingsTab::storeRule()
+{
+    const breakRules::Rule rule = shownRule();
+    showRule(rule);
+    const std::optional<DbError> error =
+        m_db.openOrCreate() ? breakRules::store(m_db, rule) : std::optional<DbError>(m_db.error());
+    if (!error)
+        return;
+    cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(*error), tr("OK"), window());
+    showRule(breakRules::read(m_db));
 }
 
 QSpinBox *OfficeSettingsTab::spinBox(Key key) const
@@ -46,6 +115,7 @@ void OfficeSettingsTab::load()
         const QSignalBlocker blocker(box);
         box->setValue(m_db.openOrCreate() ? officeSettings::value(m_db, key) : officeSettings::defaultValue(key));
     }
+    showRule(m_db.openOrCreate() ? breakRules::read(m_db) : breakRules::Rule());
 }
 
 void OfficeSettingsTab::store(Key key)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "data/breakrules.h"
 #include "data/officesettings.h"
 
 #include <QWidget>
 
 class DbConnection;
+class QCheckBox;
+class QDoubleSpinBox;
 class QSpinBox;
 
-// The settings of a shared computer: forgotten clock-outs and idle windows.
+// The settings of a shared computer (forgotten clock-outs, idle windows) and the break rule.
 class OfficeSettingsTab : public QWidget {
     Q_OBJECT
 public:
@@ -18,11 +21,18 @@ public:
 
     QSpinBox *spnForgottenHours;
     QSpinBox *spnIdleMinutes;
+    // The break rule: on or off, and per step the worked hours and the break in minutes.
+    QCheckBox *chkBreakRule;
+    std::array<QDoubleSpinBox *, 2> spnBreakAfter;
+    std::array<QSpinBox *, 2> spnBreakMinutes;
 
 private:
     QSpinBox *spinBox(officeSettings::Key key) const;
     // Stores the value the administrator chose; on failure says so and shows what is stored.
     void store(officeSettings::Key key);
+    breakRules::Rule shownRule() const;
+    void showRule(const breakRules::Rule &rule);
+    void storeRule();
 
     DbConnection &m_db;
 };

@@ -1,14 +1,19 @@
 #include "payrollexport.h"
 
+#include "data/breakrules.h"
 #include "data/cmnfunc.h"
 #include "data/hours.h"
 #include "data/inrange.h"
 #include "data/numbers.h"
 #include "data/sqldatetime.h"
 #include "timesheet/csvtext.h"
+#include "timesheet/accountwords.h"
 #include "timesheet/listcsv.h"
+#include "worktime/worktimestore.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -42,6 +47,49 @@ QString moment(const QString &stored, bool *read, QDate &date, QTime &time)
     return *read ? listCsv::isoMoment(date, time) : stored;
 }
 
+// Adds the working-time accounts: each employee's figures over the range, and absences as
+// rows. False when the store could not be read.
+bool addAccounts(DbConnection &db, const QDate &from, const QDate &to, Export &data,
+                 QMap<qint64, Employee> &employees)
+{
+    const std::optional<bool> kept = worktimeStore::isKept(db);
+    if (!kept)
+        return false;
+    if (!*kept)
+        return true;
+    for (Employee &employee : employees) {
+        const auto account = worktimeStore::load(db, employee.id);
+        if (!account)
+            return false;
+        if (worktime::hasAccount(*account)) {
+            data.accounts = true;
+            Employee::Account figures;
+            for (const worktime::DayRow &row : worktime::dayRows(*account, from, to)) {
+                figures.target += row.target;
+                figures.credit += row.credit;
+                figures.balance = row.balance;
+            }
+            employee.account = figures;
+        }
+        for (const worktime::Absence &absence : account->absences) {
+            if (absence.day < from || absence.day > to)
+                continue;
+            data.accounts = true;
+            Entry row;
+            row.employeeId = employee.id;
+            row.clockIn = absence.day.toString(Qt::ISODate);
+            row.hours = worktime::hoursText(worktime::dayRow(*account, absence.day).credit);
+            row.comment = accountWords::absenceText(absence);
+            data.entries << row;
+        }
+    }
+    // Absences among the entries, by employee and day.
+    std::stable_sort(data.entries.begin(), data.entries.end(), [](const Entry &a, const Entry &b) {
+        return a.employeeId != b.employeeId ? a.employeeId < b.employeeId : a.clockIn < b.clockIn;
+    });
+    return true;
+}
+
 } // namespace
 
 Export read(DbConnection &db, const QDate &from, const QDate &to)
@@ -54,6 +102,8 @@ Export read(DbConnection &db, const QDate &from, const QDate &to)
     if (auto r = db.select(db.statements().rounding))
         data.roundingSteps = hours::roundingSteps(r->column(QStringLiteral("value")));
     const QHash<int, QString> names = cmnFunc::projectNames(db);
+    const breakRules::Rule rule = breakRules::read(db);
+    data.breakRule = rule.on;
 
     QMap<qint64, Employee> employees;
     auto people = db.select(db.statements().employeesById);
@@ -100,8 +150,16 @@ Export read(DbConnection &db, const QDate &from, const QDate &to)
             entry.hours = numbers::stepsText(steps.net, data.roundingSteps);
             employee.steps += steps.net;
             employee.breakSteps += steps.breaks;
+            if (inRead && outRead) {
+                if (const auto step = breakRules::shortfall(rule, seconds, entry.breakMinutes))
+                    entry.ruleBreak = QString::number(step->breakMinutes);
+            }
         }
         data.entries << entry;
+    }
+    if (!addAccounts(db, from, to, data, employees)) {
+        data.error = db.error();
+        return data;
     }
     data.employees = employees.values().toVector();
     return data;
@@ -116,6 +174,8 @@ QList<QStringList> entryRows(const Export &data)
                              QStringLiteral("Social security number"), QStringLiteral("Clock-in"),
                              QStringLiteral("Clock-out"), QStringLiteral("Break minutes"), QStringLiteral("Hours"),
                              QStringLiteral("Projects"), QStringLiteral("Comment")}};
+    if (data.breakRule)
+        rows[0] << QStringLiteral("Break the rule asks");
     for (const Entry &entry : data.entries) {
         const Employee *employee = byId.value(entry.employeeId);
         rows << QStringList{QString::number(entry.employeeId),
@@ -127,6 +187,8 @@ QList<QStringList> entryRows(const Export &data)
                             entry.hours,
                             entry.projects,
                             entry.comment};
+        if (data.breakRule)
+            rows.last() << entry.ruleBreak;
     }
     return rows;
 }
@@ -136,6 +198,9 @@ QList<QStringList> summaryRows(const Export &data)
     QList<QStringList> rows{{QStringLiteral("Employee id"), QStringLiteral("Name"),
                              QStringLiteral("Social security number"), QStringLiteral("Total hours"),
                              QStringLiteral("Total break hours"), QStringLiteral("Working days")}};
+    if (data.accounts)
+        rows[0] << QStringLiteral("Target hours") << QStringLiteral("Credited hours")
+                << QStringLiteral("Balance at the end");
     for (const Employee &e : data.employees) {
         rows << QStringList{QString::number(e.id),
                             e.name,
@@ -143,6 +208,15 @@ QList<QStringList> summaryRows(const Export &data)
                             numbers::stepsText(e.steps, data.roundingSteps),
                             numbers::stepsText(e.breakSteps, data.roundingSteps),
                             QString::number(e.days)};
+        if (!data.accounts)
+            continue;
+        if (e.account) {
+            // Signed plain numbers, which spreadsheets read as numbers.
+            rows.last() << worktime::hoursText(e.account->target) << worktime::hoursText(e.account->credit)
+                        << worktime::hoursText(e.account->balance);
+        } else {
+            rows.last() << QString() << QString() << QString();
+        }
     }
     return rows;
 }

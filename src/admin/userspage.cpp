@@ -1,6 +1,7 @@
 #include "userspage.h"
 
 #include "employeestore.h"
+#include "worktimemenu.h"
 
 #include "clock/frmtimestamp.h"
 #include "data/dbconnection.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -75,6 +77,8 @@ UsersPage::UsersPage(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(
     layout->add(btnDelete, {112, 352, 80, 20});
     layout->add(btnShowActive, {244, 352, 133, 20});
     layout->add(btnTimetable, {389, 352, 133, 20});
+    worktimeMenu = new WorktimeMenu(db, lstUsers, this);
+    layout->add(worktimeMenu->btnAccount, {469, 321, 53, 22});
 
     connect(lstUsers, &QTreeWidget::itemSelectionChanged, this, &UsersPage::lstUsers_Change);
     connect(btnAdd, &QPushButton::clicked, this, &UsersPage::btnAdd_Action);

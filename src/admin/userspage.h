@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class WorktimeMenu;
 
 // The users page of the administration window: lists every employee or those clocked in,
 // adds, edits and deletes employees, and opens any employee's time registration window.
@@ -29,6 +30,8 @@ public:
     QPushButton *btnDelete;
     QPushButton *btnShowActive;
     QPushButton *btnTimetable;
+    // The working-time account's commands for the selected employee.
+    WorktimeMenu *worktimeMenu;
 
 signals:
     // Add, update, delete and the return to the all-users view ask the whole window to

@@ -7,18 +7,20 @@
 
 #include "account/accountcommands.h"
 #include "data/appclock.h"
+#include "data/breakrules.h"
 #include "data/dbconnection.h"
 #include "data/dbfault.h"
 #include "data/numbers.h"
 #include "data/officesettings.h"
 #include "data/sqldatetime.h"
 #include "dialogs/changedialog.h"
+#include "reports/frmreport.h"
 #include "shell/appcommands.h"
 #include "shell/menubars.h"
 #include "shell/menurouter.h"
-#include "reports/frmreport.h"
 #include "shell/timestamptoolbar.h"
 #include "timesheet/listexportcommand.h"
+#include "timesheet/statementcommand.h"
 #include "timesheet/timesheetcommand.h"
 #include "ui/anchorlayout.h"
 #include "ui/cuttext.h"
@@ -73,7 +75,9 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
 
     lstTimeTracking = ui::named(new QTableView(central), "lstTimeTracking");
     lstTimeTracking->setModel(m_model);
-    lstTimeTracking->setItemDelegate(new PlainTextDelegate(lstTimeTracking));
+    auto *delegate = new PlainTextDelegate(lstTimeTracking);
+    delegate->setMarkRole(TimeEntriesModel::BreakBelowRuleRole);
+    lstTimeTracking->setItemDelegate(delegate);
     lstTimeTracking->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTimeTracking->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeTracking->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -139,6 +143,8 @@ frmTimestamp::frmTimestamp(DbConnection &db, QWidget *parent)
         {QStringLiteral("exportCsvItem"), [this] { timesheet::exportListCommand(this, *m_model); }},
         // A window of this one's, so it closes with it and never shows the hours to the next person.
         {QStringLiteral("reportItem"), [this] { frmReport::showEmployee(m_db, userID, this); }},
+        {QStringLiteral("statementItem"),
+         [this] { timesheet::statementCommand(this, m_db, {userID}, tr("Monthly statement")); }},
     });
     addApplicationCommands(bar, this, m_db);
     clockInItem = menuItem(bar, QStringLiteral("clockInItem"));
@@ -197,6 +203,7 @@ void frmTimestamp::initiateUser(qint64 id)
         return;
     }
     accountLine::update(this, m_db, id, *reg->entries, reg->roundingSteps);
+    m_model->setBreakRule(breakRules::read(m_db));
     // The rows are replaced in one go, and the list is laid out now rather than after its
     // first paint, so a rebuild paints it once.
     m_model->setEntries(std::move(*reg->entries), std::move(reg->texts), reg->roundingSteps);

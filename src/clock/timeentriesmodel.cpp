@@ -2,6 +2,8 @@
 
 #include "data/numbers.h"
 
+#include <QDateTime>
+
 void TimeEntriesModel::setEntries(QVector<TimeEntry> entries, EntryTexts texts, int roundingSteps)
 {
     beginResetModel();
@@ -27,6 +29,26 @@ void TimeEntriesModel::setProjectsHeading(const QString &heading)
 {
     m_projectsHeading = heading;
     emit headerDataChanged(Qt::Horizontal, ProjectsAndComments, ProjectsAndComments);
+}
+
+void TimeEntriesModel::setBreakRule(const breakRules::Rule &rule)
+{
+    if (rule == m_breakRule)
+        return;
+    m_breakRule = rule;
+    if (!m_entries.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+std::optional<breakRules::Step> TimeEntriesModel::breakShortfall(int row) const
+{
+    if (!m_breakRule.on)
+        return std::nullopt;
+    const TimeEntry &e = m_entries.at(row);
+    if (e.isOpen() || !e.inTime.isValid() || !e.outTime.isValid())
+        return std::nullopt;
+    const qint64 seconds = QDateTime(e.inDate, e.inTime).secsTo(QDateTime(e.outDate, e.outTime));
+    return breakRules::shortfall(m_breakRule, seconds, m_texts.breakText(e));
 }
 
 QString TimeEntriesModel::cell(int row, int column) const
@@ -77,9 +99,22 @@ int TimeEntriesModel::columnCount(const QModelIndex &parent) const
 
 QVariant TimeEntriesModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell(index.row(), index.column());
+    case Qt::ToolTipRole:
+        if (const auto step = breakShortfall(index.row()))
+            return breakRules::stepText(*step);
+        return {};
+    case BreakBelowRuleRole:
+        if (index.column() == Break && breakShortfall(index.row()))
+            return true;
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant TimeEntriesModel::headerData(int section, Qt::Orientation orientation, int role) const

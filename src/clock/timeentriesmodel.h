@@ -3,6 +3,7 @@
 #include "projectparts.h"
 #include "timeentries.h"
 
+#include "data/breakrules.h"
 #include "data/momenttexts.h"
 
 #include <QHash>
@@ -16,12 +17,18 @@ class TimeEntriesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { In, Out, Hours, Break, ProjectsAndComments, Id, ColumnCount };
+    // True on the Break cell of an entry whose break is shorter than the break rule asks.
+    static constexpr int BreakBelowRuleRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
 
     void setEntries(QVector<TimeEntry> entries, EntryTexts texts, int roundingSteps);
     void clear();
     void setProjectsHeading(const QString &heading);
+    // The rule the rows are checked against; while it is off, no row is marked.
+    void setBreakRule(const breakRules::Rule &rule);
+    // The step of the rule a finished entry's break falls short of; nothing when none.
+    std::optional<breakRules::Step> breakShortfall(int row) const;
 
     const TimeEntry &entry(int row) const { return m_entries.at(row); }
     const EntryTexts &texts() const { return m_texts; }
@@ -47,4 +54,5 @@ private:
     // Few distinct hour values: each text is made once and shared.
     mutable QHash<qint64, QString> m_hoursTexts;
     QString m_projectsHeading = tr("Projects and comments");
+    breakRules::Rule m_breakRule;
 };

@@ -127,6 +127,7 @@ QMenuBar *timestampMenuBar(QWidget *parent)
                 {"timecardItem", QT_TRANSLATE_NOOP("MenuBar", "Create timesheet")},
                 {"exportCsvItem", QT_TRANSLATE_NOOP("MenuBar", "Export list as CSV...")},
                 {"reportItem", QT_TRANSLATE_NOOP("MenuBar", "Show my report...")},
+                {"statementItem", QT_TRANSLATE_NOOP("MenuBar", "Monthly statement...")},
                 {"changePassItem", QT_TRANSLATE_NOOP("MenuBar", "Change password")},
                 {"newPeriodItem", QT_TRANSLATE_NOOP("MenuBar", "New Period")},
                 {"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "&Quit"), cmd(Qt::Key_Q), QAction::QuitRole},

@@ -26,6 +26,11 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    // A selected cell keeps the selection's colour, so its text stays readable.
+    const bool marked =
+        m_markRole != 0 && !(option.state & QStyle::State_Selected) && index.data(m_markRole).toBool();
+    if (marked)
+        painter->fillRect(option.rect, QColor(255, 200, 120));
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
@@ -37,8 +42,10 @@ void PlainTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         const QStaticText &line = shaped(text, option, rect.width());
         painter->save();
         painter->setFont(option.font);
-        painter->setPen(option.palette.color(
-            group, (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(marked ? QColor(Qt::black)
+                               : option.palette.color(group, (option.state & QStyle::State_Selected)
+                                                          ? QPalette::HighlightedText
+                                                          : QPalette::Text));
         painter->setClipRect(rect, Qt::IntersectClip);
         painter->drawStaticText(rect.left(), rect.top() + (rect.height() - option.fontMetrics.height()) / 2, line);
         painter->restore();

@@ -14,6 +14,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // Cells whose data in this role is true get a warning tint behind their text; 0: none.
+    void setMarkRole(int role) { m_markRole = role; }
+
 private:
     struct Shaped {
         int width = 0;
@@ -24,4 +27,5 @@ private:
     // Enough for several screens of cells.
     mutable QCache<QString, Shaped> m_shaped{2000};
     mutable QFont m_font;
+    int m_markRole = 0;
 };

@@ -12,7 +12,10 @@
 #include "support/modaldriver.h"
 #include "support/tempdatafolder.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -33,6 +36,7 @@ private slots:
     void settingChangeIsStored();
     void failedStoreShowsStoredValue();
     void historyListsOneEmployeesChanges();
+    void breakRuleShownWithoutWritingThenStored();
 
 private:
     QList<QStringList> settingsRows() const
@@ -196,6 +200,57 @@ void tst_officetabs::historyListsOneEmployeesChanges()
     tab.load();
     QCOMPARE(tab.cboEmployee->currentText(), QString("Carl Dahl (deleted)"));
     QCOMPARE(tab.lstHistory->topLevelItemCount(), 1);
+}
+
+void tst_officetabs::breakRuleShownWithoutWritingThenStored()
+{
+    const QList<QStringList> before = settingsRows();
+    const auto stored = [&] {
+        return fixtures::scalar(m_folder->dataFile(), "SELECT value FROM Settings WHERE setting='breakRule'");
+    };
+    OfficeSettingsTab tab(m_app->quorvelDB);
+    tab.load();
+    tab.show();
+    tab.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tab));
+    // Off by default, with the usual steps offered, and nothing written by showing them.
+    QVERIFY(!tab.chkBreakRule->isChecked());
+    QCOMPARE(tab.spnBreakAfter[0]->value(), 6.0);
+    QCOMPARE(tab.spnBreakMinutes[0]->value(), 30);
+    QCOMPARE(tab.spnBreakAfter[1]->value(), 9.0);
+    QCOMPARE(tab.spnBreakMinutes[1]->value(), 45);
+    QVERIFY(!tab.spnBreakMinutes[0]->isEnabled());
+    QCOMPARE(settingsRows(), before);
+
+    // Turned on by the mouse: the whole rule is stored in one row.
+    QTest::mouseClick(tab.chkBreakRule, Qt::LeftButton, {}, QPoint(8, tab.chkBreakRule->height() / 2));
+    QCOMPARE(stored(), QString("on;360:30;540:45"));
+    QVERIFY(tab.spnBreakMinutes[0]->isEnabled());
+
+    // From the keyboard: Tab to the first step's break, type, Return.
+    tab.chkBreakRule->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), tab.spnBreakAfter[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "5,5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), tab.spnBreakMinutes[0]);
+    QCOMPARE(stored(), QString("on;330:30;540:45"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "20");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(stored(), QString("on;330:20;540:45"));
+
+    // A fresh tab shows what was stored; turning it off keeps the steps.
+    OfficeSettingsTab again(m_app->quorvelDB);
+    again.load();
+    QVERIFY(again.chkBreakRule->isChecked());
+    QCOMPARE(again.spnBreakAfter[0]->value(), 5.5);
+    QCOMPARE(again.spnBreakMinutes[0]->value(), 20);
+    again.chkBreakRule->setChecked(false);
+    QCOMPARE(stored(), QString("off;330:20;540:45"));
+    QCOMPARE(fixtures::scalar(m_folder->dataFile(), "SELECT COUNT(*) FROM Settings"),
+             QString::number(before.size() + 1));
 }
 
 QTEST_MAIN(tst_officetabs)

@@ -2,7 +2,10 @@
 // employee's totals, and the settings tab that saves both files.
 #include "admin/payrollexport.h"
 #include "admin/payrollexporttab.h"
+#include "clock/frmtimestamp.h"
 #include "data/dbconnection.h"
+#include "data/statements.h"
+#include "worktime/accountline.h"
 
 #include "support/csvreader.h"
 #include "support/fixedclock.h"
@@ -11,6 +14,8 @@
 #include "support/tempdatafolder.h"
 
 #include <QDateEdit>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +64,7 @@ private slots:
     void tabSavesBothFiles();
     void tabRefusesReversedRange();
     void unwritableFolderIsReported();
+    void accountsAndBreakRuleInBothFiles();
 
 private:
     void addEntry(int employee, const QString &in, const QVariant &out, const QVariant &breakMinutes,
@@ -194,6 +200,63 @@ void tst_payrollexport::unwritableFolderIsReported()
     QVERIFY(error);
     QVERIFY2(error->contains("payroll.csv"), qPrintable(*error));
     QVERIFY(!QFile::exists(m_folder->home() + "/missing/payroll-summary.csv"));
+}
+
+void tst_payrollexport::accountsAndBreakRuleInBothFiles()
+{
+    FixedClock clock(QDateTime(QDate(2026, 3, 16), QTime(12, 0)));
+    QVERIFY(m_db->openOrCreate());
+    for (const QString &sql : m_db->statements().createWorktime)
+        m_db->execute(sql);
+    // Anna: 40 h a week from Monday 2 March with 1.5 h carried over; a holiday on the 6th,
+    // vacation on the 10th, a sick half day on the 11th, unpaid leave on the 12th; 8 h on the
+    // 2nd, 7 h without a break on the 3rd (the break rule asks 30 minutes), 2 h today.
+    fixtures::exec(m_path, "INSERT INTO WorkContracts (emp_id, valid_from, mon, tue, wed, thu, fri, sat, sun) "
+                           "VALUES (1, '2026-03-02', 480, 480, 480, 480, 480, 0, 0)");
+    fixtures::exec(m_path, "INSERT INTO WorkAccounts (emp_id, start_day, opening_minutes, vacation_days) "
+                           "VALUES (1, '2026-03-02', 90, 25)");
+    fixtures::exec(m_path, "INSERT INTO Holidays (day, name) VALUES ('2026-03-06', 'Founders Day')");
+    fixtures::exec(m_path, "INSERT INTO Absences (emp_id, day, kind, half) VALUES (1, '2026-03-10', 'vacation', 0), "
+                           "(1, '2026-03-11', 'sick', 1), (1, '2026-03-12', 'unpaid', 0)");
+    fixtures::exec(m_path, "INSERT INTO Settings (setting, value) VALUES ('breakRule', 'on;360:30;540:45')");
+    addEntry(1, "2026-03-02 08:00:00", "2026-03-02 16:30:00", 30);
+    addEntry(1, "2026-03-03 08:00:00", "2026-03-03 15:00:00", 0);
+    addEntry(1, "2026-03-16 08:00:00", "2026-03-16 10:00:00", 0);
+    addEntry(2, "2026-03-04 08:00:00", "2026-03-04 12:00:00", 0);
+
+    // Through yesterday, as the window's balance counts.
+    const payrollExport::Export data = payrollExport::read(*m_db, QDate(2026, 3, 1), QDate(2026, 3, 15));
+    QVERIFY(!data.error);
+    const QStringList header{"Employee id", "Name", "Social security number", "Clock-in", "Clock-out",
+                             "Break minutes", "Hours", "Projects", "Comment", "Break the rule asks"};
+    QCOMPARE(payrollExport::entryRows(data),
+             QList<QStringList>({header,
+                                 {"1", "Anna Berg", "123456789", "2026-03-02T08:00:00", "2026-03-02T16:30:00", "30",
+                                  "8", "", "", ""},
+                                 {"1", "Anna Berg", "123456789", "2026-03-03T08:00:00", "2026-03-03T15:00:00", "0",
+                                  "7", "", "", "30"},
+                                 {"1", "Anna Berg", "123456789", "2026-03-10", "", "", "8", "", "Vacation", ""},
+                                 {"1", "Anna Berg", "123456789", "2026-03-11", "", "", "4", "", "Sick (half day)", ""},
+                                 {"1", "Anna Berg", "123456789", "2026-03-12", "", "", "0", "", "Unpaid leave", ""},
+                                 {"2", "Bo, Jr.", "", "2026-03-04T08:00:00", "2026-03-04T12:00:00", "0", "4", "", "",
+                                  ""}}));
+    // Ten working days of 8 h less the unpaid one: 72 h; 8 + 8 + 4 h credited; 15 h worked;
+    // 1.5 + 15 + 20 - 72 = -35.5 h.
+    const QList<QStringList> summary = payrollExport::summaryRows(data);
+    QCOMPARE(summary.first().mid(6), QStringList({"Target hours", "Credited hours", "Balance at the end"}));
+    QCOMPARE(summary.at(1), QStringList({"1", "Anna Berg", "123456789", "15", "0.5", "2", "72", "20", "-35.5"}));
+    QCOMPARE(summary.at(2), QStringList({"2", "Bo, Jr.", "", "4", "0", "1", "", "", ""}));
+
+    // The same balance as the time registration window's line, today's hours apart.
+    frmTimestamp window(*m_db);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.initiateUser(1);
+    QLabel *line = accountLine::label(&window);
+    QVERIFY(line);
+    const QRegularExpressionMatch balance = QRegularExpression("^Balance: ([-+]?[0-9.]+) h").match(line->text());
+    QVERIFY2(balance.hasMatch(), qPrintable(line->text()));
+    QCOMPARE(balance.captured(1), summary.at(1).at(8));
+    QVERIFY2(line->text().contains("Today so far: 2 h"), qPrintable(line->text()));
 }
 
 QTEST_MAIN(tst_payrollexport)

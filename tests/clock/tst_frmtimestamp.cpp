@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -71,6 +72,8 @@ private slots:
     void showModeFromTheKeyboard();
     void accessKeysAreUnique();
     void clockInShowsTheNewRow();
+    void breakRuleMarksShortBreaks_data();
+    void breakRuleMarksShortBreaks();
 
 private:
     void addEntry(const QString &in, const QVariant &out, const QVariant &breakMinutes,
@@ -616,6 +619,55 @@ void tst_frmtimestamp::clockInShowsTheNewRow()
     m_window->toolClockIn->trigger();
     QCOMPARE(m_window->entries()->rowCount(), 29);
     QTRY_VERIFY(shown(28));
+}
+
+void tst_frmtimestamp::breakRuleMarksShortBreaks_data()
+{
+    QTest::addColumn<QString>("stored"); // the break rule's Settings row; empty: none
+    QTest::addColumn<QStringList>("tips"); // per row: its tooltip, empty when not marked
+    const QString rule = "The break is shorter than the rule: more than %1 h of work need a break of at least %2 min.";
+    QTest::newRow("no rule stored") << "" << QStringList({"", "", "", ""});
+    QTest::newRow("rule off") << "off;360:30;540:45" << QStringList({"", "", "", ""});
+    QTest::newRow("rule on") << "on;360:30;540:45"
+                             << QStringList({"", rule.arg("6", "30"), rule.arg("9", "45"), ""});
+    QTest::newRow("rule on, after 5.5 h and 10 h")
+        << "on;330:20;600:60" << QStringList({"", rule.arg("5,5", "20"), "", ""});
+}
+
+void tst_frmtimestamp::breakRuleMarksShortBreaks()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, tips);
+    if (!stored.isEmpty())
+        fixtures::exec(m_path, "INSERT INTO Settings (setting, value) VALUES ('breakRule', ?)", {stored});
+    addEntry("2014-12-01 08:00:00", "2014-12-01 16:00:00", 30);  // 7.5 h worked
+    addEntry("2014-12-02 08:00:00", "2014-12-02 15:00:00", 15);  // 6.75 h worked
+    addEntry("2014-12-03 07:00:00", "2014-12-03 17:00:00", 30);  // 9.5 h worked
+    addEntry("2014-12-04 07:00:00", QVariant(), QVariant());     // still open
+    m_window->initiateUser(1);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTableView *list = m_window->lstTimeTracking;
+    const QImage painted = list->viewport()->grab().toImage();
+    for (int r = 0; r < tips.size(); ++r) {
+        const bool marked = !tips[r].isEmpty();
+        // Nothing is changed: the cells read as before.
+        QCOMPARE(m_window->entries()->cell(r, TimeEntriesModel::Break), QStringList({"30", "15", "30", ""})[r]);
+        // The break cell is tinted where the rule is not met.
+        const QRect breakCell = list->visualRect(m_window->entries()->index(r, TimeEntriesModel::Break));
+        const QColor corner = painted.pixelColor(breakCell.topLeft() + QPoint(1, 1));
+        QCOMPARE(corner == QColor(255, 200, 120), marked);
+        // Hovering the row says the rule.
+        const QRect inCell = list->visualRect(m_window->entries()->index(r, TimeEntriesModel::In));
+        QHelpEvent help(QEvent::ToolTip, inCell.center(), list->viewport()->mapToGlobal(inCell.center()));
+        QApplication::sendEvent(list->viewport(), &help);
+        if (marked)
+            QTRY_COMPARE(QToolTip::text(), tips[r]);
+        else
+            QTRY_VERIFY(!QToolTip::isVisible());
+        QToolTip::hideText();
+    }
+    QVERIFY(m_window->lblStatus->text().startsWith("Total hours: 23.5 "));
 }
 
 QTEST_MAIN(tst_frmtimestamp)

@@ -121,7 +121,8 @@ void tst_menubars::order_data()
     QTest::newRow("timestamp") << "timestamp"
                                << (QStringList{"FileMenu/clockInItem", "FileMenu/clockOutItem",
                                                "FileMenu/separator1", "FileMenu/timecardItem",
-                                               "FileMenu/exportCsvItem", "FileMenu/reportItem", "FileMenu/changePassItem", "FileMenu/newPeriodItem",
+                                               "FileMenu/exportCsvItem", "FileMenu/reportItem", "FileMenu/statementItem",
+                                               "FileMenu/changePassItem", "FileMenu/newPeriodItem",
                                                "FileMenu/FileQuit", "FileMenu/toolPrefs",
                                                "FileMenu/FileAboutQuorvel"}
                                    + edit + QStringList{"WindowMenu/CloseMenuItem"});
@@ -197,6 +198,7 @@ void tst_menubars::items_data()
     timestamp("timecardItem") << "Create timesheet" << "" << none << false << true;
     timestamp("exportCsvItem") << "Export list as CSV..." << "" << none << false << true;
     timestamp("reportItem") << "Show my report..." << "" << none << false << true;
+    timestamp("statementItem") << "Monthly statement..." << "" << none << false << true;
     timestamp("changePassItem") << "Change password" << "" << none << false << true;
     timestamp("newPeriodItem") << "New Period" << "" << none << false << true;
 }

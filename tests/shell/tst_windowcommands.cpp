@@ -130,7 +130,7 @@ void tst_windowcommands::timestampWindowServesItsItems()
     MenuRouter::of(w->menuBar())->refresh();
     QCOMPARE(enabledItems(w->menuBar()),
              QStringList({"CloseMenuItem", "FileAboutQuorvel", "FileQuit", "changePassItem", "clockInItem",
-                          "exportCsvItem", "newPeriodItem", "reportItem", "timecardItem", "toolPrefs"}));
+                          "exportCsvItem", "newPeriodItem", "reportItem", "statementItem", "timecardItem", "toolPrefs"}));
     menuItem(w->menuBar(), "FileAboutQuorvel")->trigger();
     QVERIFY(frmAbout::instance());
     delete frmAbout::instance();
