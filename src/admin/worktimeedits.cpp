@@ -33,16 +33,6 @@ const Absence *findDay(const QList<Absence> &list, const QDate &day)
     return nullptr;
 }
 
-// Settings without a start day are stored with an empty one, which reads back as none.
-bool storeSettings(DbConnection &db, qint64 employeeId, const worktime::AccountSettings &settings)
-{
-    if (settings.start.isValid())
-        return worktimeStore::storeSettings(db, employeeId, settings);
-    db.execute(db.statements().worktimeAccountStore,
-               {employeeId, QStringLiteral(""), settings.openingMinutes, settings.vacationDaysPerYear});
-    return !db.error().isSet;
-}
-
 } // namespace
 
 bool sameContract(const Contract &a, const Contract &b)
@@ -80,7 +70,7 @@ std::optional<DbError> saveAccount(DbConnection &db, qint64 employeeId, const Ac
 {
     const bool done = db.transaction([&] {
         if (!sameSettings(before.settings, after.settings)
-            && !storeSettings(db, employeeId, after.settings))
+            && !worktimeStore::storeSettings(db, employeeId, after.settings))
             return false;
         for (const Contract &old : before.contracts) {
             const bool kept = std::any_of(after.contracts.cbegin(), after.contracts.cend(),

@@ -141,8 +141,10 @@ std::optional<AccountSettings> settings(DbConnection &db, qint64 employeeId)
 
 bool storeSettings(DbConnection &db, qint64 employeeId, const AccountSettings &settings)
 {
+    // No start day is stored as an empty day, which reads back as none; the column takes no NULL.
+    const QString start = settings.start.isValid() ? dayText(settings.start) : QStringLiteral("");
     db.execute(db.statements().worktimeAccountStore,
-               {employeeId, dayText(settings.start), settings.openingMinutes, settings.vacationDaysPerYear});
+               {employeeId, start, settings.openingMinutes, settings.vacationDaysPerYear});
     return written(db);
 }
 

@@ -171,6 +171,14 @@ void tst_account::rowsReadBackAsWritten()
     QVERIFY(after->holidays.isEmpty());
     QVERIFY(!after->settings.start.isValid());
     QCOMPARE(worktimeStore::absences(db, 2)->size(), 1);
+
+    // An account that starts with its first contract has no start day of its own.
+    QVERIFY(worktimeStore::storeSettings(db, 2, {QDate(), -90, 25}));
+    const auto noStart = worktimeStore::load(db, 2);
+    QVERIFY(noStart);
+    QVERIFY(!noStart->settings.start.isValid());
+    QCOMPARE(noStart->settings.openingMinutes, -90);
+    QCOMPARE(noStart->settings.vacationDaysPerYear, 25);
 }
 
 void tst_account::annasMarch()
