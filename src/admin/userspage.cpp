@@ -78,7 +78,7 @@ UsersPage::UsersPage(DbConnection &db, QWidget *parent) : QWidget(parent), m_db(
     layout->add(btnShowActive, {244, 352, 133, 20});
     layout->add(btnTimetable, {389, 352, 133, 20});
     worktimeMenu = new WorktimeMenu(db, lstUsers, this);
-    layout->add(worktimeMenu->btnAccount, {469, 321, 53, 22});
+    layout->add(worktimeMenu->btnAccount, {463, 321, 59, 22});
 
     connect(lstUsers, &QTreeWidget::itemSelectionChanged, this, &UsersPage::lstUsers_Change);
     connect(btnAdd, &QPushButton::clicked, this, &UsersPage::btnAdd_Action);

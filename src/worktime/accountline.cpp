@@ -66,19 +66,27 @@ void update(QMainWindow *window, DbConnection &db, qint64 employeeId, const QVec
 
 void balanceColumn(QTreeWidget *list, DbConnection &db)
 {
+    constexpr int fullNameWidth = 300; // the page's own width for the name
+    constexpr int balanceWidth = 80;
     constexpr int column = 3;
     const bool wasClear = !db.error().isSet;
     const auto withContract = worktimeStore::employeesWithContract(db);
     if (!withContract)
         settleMissingTables(db, wasClear);
     if (!withContract || withContract->isEmpty()) {
-        list->setColumnCount(column);
+        if (list->columnCount() != column) {
+            list->setColumnCount(column);
+            list->setColumnWidth(1, fullNameWidth);
+        }
         return;
     }
     if (list->columnCount() != column + 1) {
         list->setColumnCount(column + 1);
         list->headerItem()->setText(column, QCoreApplication::translate("accountLine", "Balance"));
+        // The name gives up what the balance needs, so the list still shows every column at once.
+        list->setColumnWidth(1, fullNameWidth - balanceWidth - 30);
         list->setColumnWidth(column - 1, 170);
+        list->setColumnWidth(column, balanceWidth);
     }
     const QDate today = appClock::now().date();
     // Each employee once, also where the list shows one twice.

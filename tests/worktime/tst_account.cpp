@@ -16,10 +16,11 @@
 #include "support/tempdatafolder.h"
 #include "support/teststore.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QStatusBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -310,6 +311,10 @@ void tst_account::usersPageShowsBalances()
     QCOMPARE(page.lstUsers->topLevelItem(0)->text(1), QString("Anna Berg"));
     QCOMPARE(page.lstUsers->topLevelItem(0)->text(3), QString("-2.5 h"));
     QCOMPARE(page.lstUsers->topLevelItem(1)->text(3), QString());
+    // Every column, the balance too, is seen without scrolling the list sideways.
+    QHeaderView *header = page.lstUsers->header();
+    QVERIFY(header->sectionPosition(3) + header->sectionSize(3) <= page.lstUsers->viewport()->width());
+    QVERIFY(header->sectionSize(3) >= header->fontMetrics().horizontalAdvance("Balance"));
 
     // The clocked-in view shows Anna with her balance too.
     QTest::mouseClick(page.btnShowActive, Qt::LeftButton);
