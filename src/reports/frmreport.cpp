@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -108,10 +109,10 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
     }
     choices->addStretch();
 
-    auto *split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(tblReport);
-    split->addWidget(chartReport);
-    split->setChildrenCollapsible(false);
+    splitReport = ui::named(new QSplitter(Qt::Horizontal, this), "splitReport");
+    splitReport->addWidget(tblReport);
+    splitReport->addWidget(chartReport);
+    splitReport->setChildrenCollapsible(false);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -121,7 +122,7 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(split, 1);
+    layout->addWidget(splitReport, 1);
     layout->addWidget(lblFooter);
     layout->addLayout(buttons);
 
@@ -203,6 +204,15 @@ void frmReport::showTable()
         }
     }
     tblReport->resizeColumnsToContents();
+    // The table gets the width its columns need, the totals included, up to half the window.
+    // Laid out first, so a window not yet shown gives its splitter the width it will have.
+    layout()->activate();
+    const int total = splitReport->width();
+    int wanted = tblReport->horizontalHeader()->length() + tblReport->width() - tblReport->viewport()->width();
+    if (!tblReport->verticalScrollBar()->isVisible())
+        wanted += tblReport->verticalScrollBar()->sizeHint().width();
+    const int tableWidth = std::min(wanted, total / 2);
+    splitReport->setSizes({tableWidth, total - tableWidth});
 
     QChart *old = chartReport->chart();
     chartReport->setChart(reportChart::make(m_table));

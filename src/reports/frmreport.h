@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 // A report window: hours as a table with row and column totals and the same figures as
@@ -34,6 +35,7 @@ public:
     QComboBox *cboGrouping;
     QTableWidget *tblReport;
     QChartView *chartReport;
+    QSplitter *splitReport;
     QLabel *lblFooter;
     QPushButton *btnExportCsv;
     QPushButton *btnExportPdf;

@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QTest>
@@ -197,6 +198,8 @@ void tst_frmreport::periods()
     QCOMPARE(report->dteFrom->date(), from);
     QCOMPARE(report->dteTo->date(), to);
     QCOMPARE(shown(report->tblReport).last().last(), total);
+    // A table of a few columns is seen whole, its totals too, beside the chart.
+    QTRY_COMPARE(report->tblReport->horizontalScrollBar()->maximum(), 0);
 
     // A date of one's own makes the range a chosen one.
     report->dteFrom->setDate(QDate(2014, 12, 2));
