@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
-#include <QMainWindow>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -50,9 +50,14 @@ void update(QMainWindow *window, DbConnection &db, qint64 employeeId, const QVec
             window->statusBar()->hide();
         return;
     }
-    const worktime::WorkedDays worked = worktimeStore::workedDays(entries, roundingSteps);
-    for (auto it = worked.cbegin(); it != worked.cend(); ++it)
-        data->worked[it.key()] += it.value();
+    worktime::WorkedDays worked = worktimeStore::workedDays(entries, roundingSteps);
+    // Days kept from earlier periods are few; the listed days are taken whole when there are none.
+    if (data->worked.isEmpty()) {
+        data->worked = std::move(worked);
+    } else {
+        for (auto it = worked.cbegin(); it != worked.cend(); ++it)
+            data->worked[it.key()] += it.value();
+    }
     if (!line) {
         // A bar of its own below the window's controls, made only when needed.
         line = ui::named(new QLabel(window), "lblAccount");
