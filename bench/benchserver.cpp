@@ -1,9 +1,13 @@
 #include "benchserver.h"
 
+#include "data/storeaddress.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace bench {
 
@@ -20,6 +24,24 @@ Server::Server(const QByteArray &settings)
     const QStringList parts = QString::fromUtf8(file.readAll()).simplified().split(u' ');
     if (parts.size() == 3)
         m_base = QStringLiteral("postgresql://%1@%2:%3/").arg(parts[2], parts[0], parts[1]);
+}
+
+bool Server::createDatabase(const QString &database) const
+{
+    const QString name = QStringLiteral("bench-admin");
+    bool ok = false;
+    {
+        const StoreAddress server = StoreAddress::parse(address(QStringLiteral("postgres")));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        db.setUserName(server.user);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + database);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 Server::~Server()

@@ -19,6 +19,8 @@ public:
     bool ok() const { return !m_base.isEmpty(); }
     QString address(const QString &database) const { return m_base + database; }
     QString error() const { return m_error; }
+    // A new empty database of that name (a plain identifier made by the bench).
+    bool createDatabase(const QString &database) const;
     // Stops the server at once, as if it died, and starts it again on the same port.
     bool crash() { return command(QStringLiteral("crash")); }
     bool resume() { return command(QStringLiteral("resume")); }

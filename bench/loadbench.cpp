@@ -6,12 +6,8 @@
 
 #include "run.h"
 
-#include "data/storeaddress.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -27,24 +23,6 @@ void say(const QString &text)
     std::fputs(text.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-bool createDatabase(const QString &serverAddress, const QString &database)
-{
-    const QString name = QStringLiteral("load-admin");
-    bool ok = false;
-    {
-        const StoreAddress server = StoreAddress::parse(serverAddress);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(server.host);
-        db.setPort(server.port);
-        db.setUserName(server.user);
-        db.setDatabaseName(QStringLiteral("postgres"));
-        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + database);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
 }
 
 struct Case {
@@ -79,7 +57,7 @@ public:
             }
         }
         const QString database = QStringLiteral("load%1").arg(++m_count);
-        if (!createDatabase(m_server->address(QStringLiteral("postgres")), database)) {
+        if (!m_server->createDatabase(database)) {
             error = QStringLiteral("the database could not be made on the server");
             return {};
         }

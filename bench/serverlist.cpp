@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
@@ -49,24 +47,6 @@ private:
     qint64 m_bytes = 0; // summed so that every read is used
 };
 
-bool createDatabase(const QString &address)
-{
-    const QString name = QStringLiteral("bench-admin");
-    bool ok = false;
-    {
-        const StoreAddress server = StoreAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(server.host);
-        db.setPort(server.port);
-        db.setUserName(server.user);
-        db.setDatabaseName(QStringLiteral("postgres"));
-        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE bench"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-
 } // namespace
 
 Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, int rounds)
@@ -86,7 +66,7 @@ Figure measureServerRebuild(const QString &file, const benchData::Shape &shape, 
         return figure;
     }
     const QString address = server.address(QStringLiteral("bench"));
-    if (!createDatabase(address)) {
+    if (!server.createDatabase(QStringLiteral("bench"))) {
         figure.pending = QStringLiteral("the database could not be made on the server");
         figure.broken = true;
         return figure;
