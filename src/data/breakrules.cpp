@@ -1,6 +1,7 @@
 #include "breakrules.h"
 
 #include "numbers.h"
+#include "officesettings.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -57,18 +58,13 @@ Rule fromText(const QString &text)
 
 Rule read(DbConnection &db)
 {
-    auto result = db.select(db.statements().officeSetting, {settingName});
-    if (!result || result->eof())
-        return {};
-    return fromText(result->column(QStringLiteral("value")));
+    const std::optional<QString> stored = officeSettings::storedText(db, settingName);
+    return stored ? fromText(*stored) : Rule{};
 }
 
 std::optional<DbError> store(DbConnection &db, const Rule &rule)
 {
-    db.execute(db.statements().officeSettingStore, {settingName, toText(rule)});
-    if (db.error().isSet)
-        return db.error();
-    return std::nullopt;
+    return officeSettings::storeText(db, settingName, toText(rule));
 }
 
 std::optional<Step> shortfall(const Rule &rule, qint64 seconds, double breakMinutes)

@@ -37,10 +37,10 @@ int maximum(Key key)
 
 int value(DbConnection &db, Key key)
 {
-    auto result = db.select(db.statements().officeSetting, {settingName(key)});
-    if (!result || result->eof())
+    const std::optional<QString> stored = storedText(db, settingName(key));
+    if (!stored)
         return defaultValue(key);
-    const QString text = result->column(QStringLiteral("value"));
+    const QString &text = *stored;
     const double number = numbers::numberValue(text);
     if (text.isEmpty() || number != std::trunc(number) || number < minimum(key) || number > maximum(key))
         return defaultValue(key);
@@ -49,8 +49,20 @@ int value(DbConnection &db, Key key)
 
 std::optional<DbError> store(DbConnection &db, Key key, int value)
 {
-    db.execute(db.statements().officeSettingStore,
-               {settingName(key), QString::number(value)});
+    return storeText(db, settingName(key), QString::number(value));
+}
+
+std::optional<QString> storedText(DbConnection &db, const QString &name)
+{
+    auto result = db.select(db.statements().officeSetting, {name});
+    if (!result || result->eof())
+        return std::nullopt;
+    return result->column(QStringLiteral("value"));
+}
+
+std::optional<DbError> storeText(DbConnection &db, const QString &name, const QString &text)
+{
+    db.execute(db.statements().officeSettingStore, {name, text});
     if (db.error().isSet)
         return db.error();
     return std::nullopt;

@@ -24,4 +24,9 @@ int value(DbConnection &db, Key key);
 // Writes the row (made when missing). The error when the write failed.
 std::optional<DbError> store(DbConnection &db, Key key, int value);
 
+// Any office setting's row as stored, by its name: none when missing or unreadable.
+std::optional<QString> storedText(DbConnection &db, const QString &name);
+// Writes the named row (made when missing). The error when the write failed.
+std::optional<DbError> storeText(DbConnection &db, const QString &name, const QString &text);
+
 } // namespace officeSettings
