@@ -21,11 +21,6 @@
 namespace payrollExport {
 namespace {
 
-QString dayStart(const QDate &day)
-{
-    return day.toString(Qt::ISODate) + QLatin1String(" 00:00:00");
-}
-
 QString projectNames(const QString &projects, const QHash<int, QString> &names)
 {
     QStringList named;
@@ -120,7 +115,7 @@ Export read(DbConnection &db, const QDate &from, const QDate &to)
     }
 
     auto r = db.select(db.statements().payrollEntries,
-                       {dayStart(from), dayStart(to.addDays(1))});
+                       {sqlDateTime::dayStart(from), sqlDateTime::dayStart(to.addDays(1))});
     if (!r) {
         data.error = db.error();
         return data;

@@ -68,6 +68,11 @@ QString format(const QDateTime &moment)
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString dayStart(const QDate &day)
+{
+    return day.toString(Qt::ISODate) + QLatin1String(" 00:00:00");
+}
+
 bool parse(QStringView text, QDate &date, QTime &time)
 {
     return parseText(text, date, time);

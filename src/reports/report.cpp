@@ -56,11 +56,6 @@ QString dimensionHeading(Dimension d)
     return {};
 }
 
-QString dayStart(const QDate &day)
-{
-    return day.toString(Qt::ISODate) + QLatin1String(" 00:00:00");
-}
-
 // The key of a project (its id; 0 for "No project"), an employee (their id) or a week or day
 // (the Julian day of its first day).
 using Key = qint64;
@@ -375,7 +370,7 @@ Table read(DbConnection &db, Grouping grouping, const QDate &from, const QDate &
     table.to = to;
     // The days are the program's own texts, digits and hyphens only.
     return count(db, std::move(table),
-                 db.statements().reportEntries.arg(dayStart(from), dayStart(to.addDays(1))));
+                 db.statements().reportEntries.arg(sqlDateTime::dayStart(from), sqlDateTime::dayStart(to.addDays(1))));
 }
 
 Table readEmployee(DbConnection &db, qint64 employeeId, Grouping grouping)
