@@ -38,6 +38,20 @@ QString words(const QStringList &pages)
 {
     return pages.join(u' ').simplified().replace(QRegularExpression(" h\\b"), "h");
 }
+
+// A data file with the account's tables and two employees, Anna Berg (1) and Bert Cole (2).
+bool openOffice(DbConnection &db, const QString &path)
+{
+    fixtures::buildFromScript("current", path);
+    fixtures::useStore(db, path);
+    if (!db.openOrCreate())
+        return false;
+    for (const QString &sql : db.statements().createWorktime)
+        db.execute(sql);
+    fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), "
+                         "(2, 'Bert Cole', '')");
+    return !db.error().isSet;
+}
 } // namespace
 
 class tst_statement : public QObject {
@@ -59,14 +73,8 @@ void tst_statement::allEmployeesInOnePdf()
     FixedClock clock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
     TempDataFolder folder;
     const QString path = folder.dataFile();
-    fixtures::buildFromScript("current", path);
     DbConnection db;
-    fixtures::useStore(db, path);
-    QVERIFY(db.openOrCreate());
-    for (const QString &sql : db.statements().createWorktime)
-        db.execute(sql);
-    fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), "
-                         "(2, 'Bert Cole', '')");
+    QVERIFY(openOffice(db, path));
     // Anna: 40 h a week from Sunday 1 March; a holiday on Friday the 6th, vacation on the
     // 10th, a sick half day on the 11th; 8 h on the 2nd and 7 h + 1 h on the 3rd, the 7 h
     // without a break while the break rule is on.
@@ -178,14 +186,8 @@ void tst_statement::employeePrintsTheirOwnFromTheWindow()
     FixedClock clock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
     TempDataFolder folder;
     const QString path = folder.dataFile();
-    fixtures::buildFromScript("current", path);
     DbConnection db;
-    fixtures::useStore(db, path);
-    QVERIFY(db.openOrCreate());
-    for (const QString &sql : db.statements().createWorktime)
-        db.execute(sql);
-    fixtures::exec(path, "INSERT INTO Employees (id, fullname, password) VALUES (1, 'Anna Berg', ''), "
-                         "(2, 'Bert Cole', '')");
+    QVERIFY(openOffice(db, path));
     fixtures::exec(path, "INSERT INTO TimeTracking (emp_id, clock_in, clock_out, break, desc, projects) VALUES "
                          "(1, '2026-02-02 08:00:00', '2026-02-02 12:15:00', 0, '', ''), "
                          "(2, '2026-02-02 09:00:00', '2026-02-02 12:00:00', 0, '', '')");
