@@ -62,6 +62,8 @@ void update(QMainWindow *window, DbConnection &db, qint64 employeeId, const QVec
         // A bar of its own below the window's controls, made only when needed.
         line = ui::named(new QLabel(window), "lblAccount");
         ui::setFontPoints(line, ui::smallFontPoints);
+        // Its text starts where the totals above it start.
+        line->setIndent(18);
         window->statusBar()->setSizeGripEnabled(false);
         window->statusBar()->addWidget(line, 1);
     }
