@@ -114,7 +114,8 @@ void tst_inputdialog::showsQuestionWithinParent()
     driver.expect([&](QWidget *dialog) {
         QCOMPARE(dialog->findChild<QLabel *>("lblMessage")->text(), QString("Type your old password:"));
         QCOMPARE(int(fieldOf(dialog)->echoMode()), echoMode);
-        QVERIFY(fieldOf(dialog)->hasFocus());
+        // Activation reaches the dialog a moment after it shows, later on a busy machine.
+        QTRY_VERIFY(fieldOf(dialog)->hasFocus());
         QCOMPARE(dialog->windowTitle(), QString("nameDialog"));
         QCOMPARE(dialog->size(), QSize(420, 118));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
