@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app/language.h"
 #include "ui/fonts.h"
 #include "ui/images.h"
 
@@ -10,6 +11,7 @@ namespace startup {
 void setUpApplication()
 {
     ui::useDesignFonts();
+    language::install();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationDomain(QStringLiteral("quorvel.org"));
     // The desktop entry's name lets the desktop show the installed icon for the windows.
