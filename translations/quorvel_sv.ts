@@ -2358,6 +2358,11 @@ To begin, an administrator chooses %1, types the administrator password and adds
         <source>No program on this computer opens &quot;%1&quot;. Install a program that reads rich-text (RTF) documents and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>How to use Quorvel.rtf</source>
+        <extracomment>The file name of the translated quick-start guide, which ships beside the English one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>reportExport</name>

@@ -24,9 +24,17 @@ QString documentName()
     return QStringLiteral("How to use Quorvel.rtf");
 }
 
+QString documentPath(const QString &resourceFolder)
+{
+    const QDir folder(resourceFolder);
+    //: The file name of the translated quick-start guide, which ships beside the English one.
+    const QString translated = folder.filePath(tr("How to use Quorvel.rtf"));
+    return QFileInfo(translated).isFile() ? translated : folder.filePath(documentName());
+}
+
 void open(QWidget *parent, const QString &resourceFolder)
 {
-    const QString path = QDir(resourceFolder).filePath(documentName());
+    const QString path = documentPath(resourceFolder);
     if (!QFileInfo(path).isFile()) {
         cmnFunc::simpleMsg(tr("The quick-start guide is missing."),
                            tr("Quorvel cannot find \"%1\". Please install Quorvel again.")
