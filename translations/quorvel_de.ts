@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -575,7 +575,7 @@
     <name>OfficePage</name>
     <message>
         <source>Shared computer</source>
-        <translation>Gemeinsamer PC</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Payroll export</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Edit history</source>
-        <translation>Änderungsverlauf</translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Backups</source>
@@ -710,7 +710,7 @@ Summen: %2</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -718,7 +718,7 @@ Summen: %2</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Übernehmen</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -1178,7 +1178,7 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     </message>
     <message>
         <source>Social Security Number</source>
-        <translation>Sozialversicherungsnummer</translation>
+        <translation>SV-Nummer</translation>
     </message>
     <message>
         <source>Full Name</source>
@@ -1186,7 +1186,7 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1210,7 +1210,7 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     </message>
     <message>
         <source>Update</source>
-        <translation>Übernehmen</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -1466,15 +1466,15 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     </message>
     <message>
         <source>In: </source>
-        <translation>Kommen: </translation>
+        <translation>Von: </translation>
     </message>
     <message>
         <source>Out: </source>
-        <translation>Gehen: </translation>
+        <translation>Bis: </translation>
     </message>
     <message>
         <source>Out:</source>
-        <translation>Gehen:</translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>The clock-out is before the clock-in!</source>
@@ -2147,7 +2147,7 @@ Zu Beginn wählt ein Administrator %1, gibt das Administratorpasswort ein und le
     </message>
     <message>
         <source>Show:</source>
-        <translation>Anzeige:</translation>
+        <translation>Spalte:</translation>
     </message>
     <message>
         <source>P&amp;rojects</source>
