@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>By</source>
-        <translation>Von</translation>
+        <translation>Wer</translation>
     </message>
     <message>
         <source>What</source>
