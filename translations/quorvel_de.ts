@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Worked more than</source>
-        <translation>Gearbeitet mehr als</translation>
+        <translation>Arbeitszeit über</translation>
     </message>
     <message>
         <source>Shortest break</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Point out at login an entry open longer than</source>
-        <translation>Bei der Anmeldung auf Einträge hinweisen, die offen sind seit mehr als</translation>
+        <translation>Bei der Anmeldung auf offene Einträge hinweisen nach</translation>
     </message>
     <message>
         <source>Close an untouched time registration window after</source>
@@ -1478,15 +1478,15 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     </message>
     <message>
         <source>The clock-out is before the clock-in!</source>
-        <translation>Gehen liegt vor Kommen!</translation>
+        <translation>„Gehen“ liegt vor „Kommen“!</translation>
     </message>
     <message>
         <source>You clocked in on %1 at %2. A shift that ended after midnight ends on the next day: choose that day as well as the time.</source>
-        <translation>Sie haben am %1 um %2 Kommen gebucht. Eine Schicht, die nach Mitternacht endete, endet am nächsten Tag: Wählen Sie diesen Tag und die Uhrzeit.</translation>
+        <translation>Sie haben am %1 um %2 „Kommen“ gebucht. Eine Schicht, die nach Mitternacht endete, endet am nächsten Tag: Wählen Sie diesen Tag und die Uhrzeit.</translation>
     </message>
     <message>
         <source>The clock-out is later than now!</source>
-        <translation>Gehen liegt nach der aktuellen Zeit!</translation>
+        <translation>„Gehen“ liegt in der Zukunft!</translation>
     </message>
     <message>
         <source>Choose the day and time you left, at the latest now.</source>
@@ -1821,7 +1821,7 @@ QUELLE und ZIEL sind jeweils der Pfad einer Datendatei oder eine Adresse postgre
     </message>
     <message>
         <source>Set the time you clocked out:</source>
-        <translation>Wann sind Sie gegangen?</translation>
+        <translation>Tragen Sie ein, wann Sie gegangen sind:</translation>
     </message>
     <message>
         <source>This entry was already clocked out.</source>
