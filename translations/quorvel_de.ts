@@ -2159,7 +2159,7 @@ Zu Beginn wählt ein Administrator %1, gibt das Administratorpasswort ein und le
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation>B&amp;eides</translation>
+        <translation>B&amp;eide</translation>
     </message>
     <message>
         <source>Clock in</source>
