@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Edit history</source>
-        <translation>Ändringshistorik</translation>
+        <translation>Historik</translation>
     </message>
     <message>
         <source>Backups</source>
@@ -909,7 +909,7 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     </message>
     <message>
         <source>Nearest</source>
-        <translation>Till närmaste</translation>
+        <translation>Närmaste</translation>
     </message>
     <message>
         <source>Default break lenght:</source>
@@ -1265,7 +1265,7 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     </message>
     <message>
         <source>Account</source>
-        <translation>Tidskonto</translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Working time, absences and statements</source>
