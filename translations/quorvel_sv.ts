@@ -1494,7 +1494,7 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     </message>
     <message>
         <source>Break out of range!</source>
-        <translation>Rasten är utanför tillåtna värden!</translation>
+        <translation>Ogiltig rastlängd!</translation>
     </message>
     <message>
         <source>The break should be a whole number of minutes from 0 to %1 (%2 hours).</source>
@@ -1813,7 +1813,7 @@ FRÅN och TILL är var och en en datafils sökväg eller en adress postgresql://
     </message>
     <message>
         <source>Did you forget to clock out? You can set the time you left now, or leave the entry open.</source>
-        <translation>Glömde du att stämpla ut? Du kan ange tiden då du gick nu, eller lämna stämplingen öppen.</translation>
+        <translation>Glömde du att stämpla ut? Du kan nu ange när du gick, eller lämna stämplingen öppen.</translation>
     </message>
     <message>
         <source>Leave open</source>
@@ -1821,11 +1821,11 @@ FRÅN och TILL är var och en en datafils sökväg eller en adress postgresql://
     </message>
     <message>
         <source>Set the time you clocked out:</source>
-        <translation>Ange tiden då du stämplade ut:</translation>
+        <translation>Ange när du stämplade ut:</translation>
     </message>
     <message>
         <source>This entry was already clocked out.</source>
-        <translation>Stämplingen var redan utstämplad.</translation>
+        <translation>Stämplingen är redan utstämplad.</translation>
     </message>
     <message>
         <source>It was clocked out in another window or on another computer while the editor was open, so the time you set was not saved.</source>
@@ -2207,7 +2207,7 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     </message>
     <message>
         <source>This entry was already clocked out.</source>
-        <translation>Stämplingen var redan utstämplad.</translation>
+        <translation>Stämplingen är redan utstämplad.</translation>
     </message>
     <message>
         <source>It was clocked out in another window or on another computer while the editor was open, so your break and comment were not saved. The list now shows the entry as stored.</source>
@@ -2407,7 +2407,7 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     <name>reportExport</name>
     <message>
         <source>The PDF file could not be started.</source>
-        <translation>PDF-filen kunde inte påbörjas.</translation>
+        <translation>PDF-filen kunde inte skapas.</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
@@ -2527,7 +2527,7 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     </message>
     <message>
         <source>The time sheet could not be laid out.</source>
-        <translation>Tidrapporten kunde inte sättas upp.</translation>
+        <translation>Tidrapportens layout kunde inte skapas.</translation>
     </message>
     <message>
         <source>Choose where to save the statement.</source>
