@@ -166,8 +166,7 @@ Quorvel::Step Quorvel::handleInspection(const dataFile::Inspection &inspection)
 
 void Quorvel::reportCreationError(const DbError &error)
 {
-    QString text = tr("Error creating file: ") + QString::number(error.code) + QStringLiteral("\n\n")
-        + error.message;
+    QString text = tr("Error creating file: %1").arg(error.code) + QStringLiteral("\n\n") + error.message;
     const QString cause = dbFault::cause(error.code);
     if (!cause.isEmpty())
         text += QStringLiteral("\n\n") + cause;
