@@ -640,6 +640,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PayrollExportTab</name>
@@ -741,12 +749,47 @@ Summor: %2</translation>
         <translation>Ta bort?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Vill du verkligen ta bort </translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Stäng</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -822,10 +865,6 @@ SQLite meddelar: %3 (%4)</translation>
         <translation>Orsaken är okänd.</translation>
     </message>
     <message>
-        <source>Error creating file: </source>
-        <translation>Fel när filen skapades: </translation>
-    </message>
-    <message>
         <source>The data file could not be upgraded to the newest version.</source>
         <translation>Datafilen kunde inte uppgraderas till den senaste versionen.</translation>
     </message>
@@ -885,6 +924,10 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
         <source>The database server %1 cannot be reached.</source>
         <translation>Databasservern %1 går inte att nå.</translation>
     </message>
+    <message>
+        <source>Error creating file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportsTab</name>
@@ -928,14 +971,6 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
         <translation>Byt admin-lösenord</translation>
     </message>
     <message>
-        <source>Allows the users to edit the in and</source>
-        <translation>Låter användarna ändra in- och</translation>
-    </message>
-    <message>
-        <source>out time after they have clocked out.</source>
-        <translation>uttid efter att de har stämplat ut.</translation>
-    </message>
-    <message>
         <source>Hour</source>
         <translation>Timme</translation>
     </message>
@@ -962,6 +997,11 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Allows the users to edit the in and
+out time after they have clocked out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1241,6 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
         <translation>Visa tidlista</translation>
     </message>
     <message>
-        <source>Showing all users (%1 users)</source>
-        <translation>Visar alla användare (%1 användare)</translation>
-    </message>
-    <message>
-        <source>Showing users currently clocked in (%1 users)</source>
-        <translation>Visar instämplade användare (%1 användare)</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Uppdatera</translation>
     </message>
@@ -1233,16 +1265,30 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
         <translation>Ta bort?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Vill du verkligen ta bort </translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Nej</translation>
     </message>
     <message>
         <source>Show all users</source>
         <translation>Visa alla användare</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing all users (%n users)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing users currently clocked in (%n users)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation type="unfinished">Vill du verkligen ta bort %1?</translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1329,6 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
 <context>
     <name>aboutText</name>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
-    </message>
-    <message>
-        <source>Database version: </source>
-        <translation>Databasversion: </translation>
-    </message>
-    <message>
         <source>Icons by Oxygen Icons.</source>
         <translation>Ikoner från Oxygen Icons.</translation>
     </message>
@@ -1313,6 +1351,15 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     <message>
         <source>Time tracking software.</source>
         <translation>Tidrapporteringsprogram.</translation>
+    </message>
+    <message>
+        <source>Version %1%2.</source>
+        <extracomment>%1 is the version number, %2 the release stage in parentheses or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1465,14 +1512,6 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
         <translation>OK</translation>
     </message>
     <message>
-        <source>In: </source>
-        <translation>In: </translation>
-    </message>
-    <message>
-        <source>Out: </source>
-        <translation>Ut: </translation>
-    </message>
-    <message>
         <source>Out:</source>
         <translation>Ut:</translation>
     </message>
@@ -1507,6 +1546,14 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     <message>
         <source>The time should be formatted like this: HH:MM</source>
         <translation>Tiden ska skrivas så här: HH:MM</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation type="unfinished">In: %1</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation type="unfinished">Ut: %1</translation>
     </message>
 </context>
 <context>
@@ -2174,22 +2221,6 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
         <translation>Månadsöversikt</translation>
     </message>
     <message>
-        <source>Time Registration for </source>
-        <translation>Tidregistrering för </translation>
-    </message>
-    <message>
-        <source>Total hours: </source>
-        <translation>Timmar totalt: </translation>
-    </message>
-    <message>
-        <source>      |      Total break hours: </source>
-        <translation>      |      Rasttimmar totalt: </translation>
-    </message>
-    <message>
-        <source>      |      Total working days: </source>
-        <translation>      |      Arbetsdagar totalt: </translation>
-    </message>
-    <message>
         <source>You are already clocked in.</source>
         <translation>Du är redan instämplad.</translation>
     </message>
@@ -2252,6 +2283,18 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     <message>
         <source>Projects and comments</source>
         <translation>Projekt och kommentarer</translation>
+    </message>
+    <message>
+        <source>%1 - Id: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Registration for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total hours: %1      |      Total break hours: %2      |      Total working days: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2416,89 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     <message>
         <source>Monthly statement</source>
         <translation>Månadsöversikt</translation>
+    </message>
+    <message>
+        <source>%1 - Id: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>payrollExport</name>
+    <message>
+        <source>Employee id</source>
+        <extracomment>Column headings of the payroll export&apos;s entries file.
+----------
+Column headings of the payroll export&apos;s summary file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social security number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock-out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished">Timmar</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation type="unfinished">Projekt</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break the rule asks</source>
+        <extracomment>Heading of the column with the break minutes the office&apos;s break rule asks for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total break hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target hours</source>
+        <translation type="unfinished">Schematid</translation>
+    </message>
+    <message>
+        <source>Credited hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>projectParts</name>
+    <message>
+        <source>Filed in: </source>
+        <extracomment>Starts the list of an entry&apos;s projects, &quot;Filed in: Project A, Project B. &quot;, followed by its comment. It must not hold a full stop followed by a space.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2683,47 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
         <source>Your file were not exported.</source>
         <translation>Filen exporterades inte.</translation>
     </message>
+    <message>
+        <source>Quorvel Time Sheet for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sheet for %1 - Id: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSN: %1</source>
+        <extracomment>SSN: the employee&apos;s social security number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clocked in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clocked out</source>
+        <translation type="unfinished">Utstämplad</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished">Timmar</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished">Rast</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished">Kommentarer</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished">Totalt:</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -2581,8 +2748,91 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
         <translation>Listan visar bara de stämplingar som fortfarande gick att läsa, och ingenting sparas. Återställ en säkerhetskopia på fliken Säkerhetskopior på inställningarnas sida Kontor, eller låt reparera filen.</translation>
     </message>
     <message>
-        <source>Database Error: </source>
-        <translation>Databasfel: </translation>
+        <source>Database Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>updateCheck</name>
+    <message>
+        <source>Error connecting to the update service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred when Quorvel tried to connect to the internet. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>This build has no update service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy of Quorvel was built without the address of an update service, so it cannot look for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update service&apos;s address is not secure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvel asks its update service only over https, and &quot;%1&quot; is not such an address. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An update is available for your version of Quorvel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to download the newest version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please visit %1 in your web browser.</source>
+        <translation type="unfinished">Besök %1 i din webbläsare.</translation>
+    </message>
+    <message>
+        <source>No updates found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No updates where found for Quorvel. Please check again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update service sent an answer Quorvel cannot use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its download address is not a web address. Please try again later.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
