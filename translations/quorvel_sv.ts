@@ -642,11 +642,11 @@
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets språk</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk:</translation>
     </message>
 </context>
 <context>
@@ -754,42 +754,42 @@ Summor: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nej</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkställ</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     </message>
     <message>
         <source>Error creating file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel när filen skapades: %1</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,8 @@ Quorvel startar utan data. Ange en tom databas eller en av Quorvels egna.</trans
     <message>
         <source>Allows the users to edit the in and
 out time after they have clocked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Låter användarna ändra in- och
+uttid efter att de har stämplat ut.</translation>
     </message>
 </context>
 <context>
@@ -1274,21 +1275,21 @@ out time after they have clocked out.</source>
     </message>
     <message numerus="yes">
         <source>Showing all users (%n users)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Visar alla användare (%n användare)</numerusform>
+            <numerusform>Visar alla användare (%n användare)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing users currently clocked in (%n users)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Visar instämplade användare (%n användare)</numerusform>
+            <numerusform>Visar instämplade användare (%n användare)</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished">Vill du verkligen ta bort %1?</translation>
+        <translation>Vill du verkligen ta bort %1?</translation>
     </message>
 </context>
 <context>
@@ -1355,11 +1356,11 @@ out time after they have clocked out.</source>
     <message>
         <source>Version %1%2.</source>
         <extracomment>%1 is the version number, %2 the release stage in parentheses or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1%2.</translation>
     </message>
     <message>
         <source>Database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasversion: %1</translation>
     </message>
 </context>
 <context>
@@ -1549,11 +1550,11 @@ out time after they have clocked out.</source>
     </message>
     <message>
         <source>In: %1</source>
-        <translation type="unfinished">In: %1</translation>
+        <translation>In: %1</translation>
     </message>
     <message>
         <source>Out: %1</source>
-        <translation type="unfinished">Ut: %1</translation>
+        <translation>Ut: %1</translation>
     </message>
 </context>
 <context>
@@ -2286,15 +2287,15 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     </message>
     <message>
         <source>%1 - Id: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - id: %2</translation>
     </message>
     <message>
         <source>Time Registration for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidregistrering för %1</translation>
     </message>
     <message>
         <source>Total hours: %1      |      Total break hours: %2      |      Total working days: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timmar totalt: %1      |      Rasttimmar totalt: %2      |      Arbetsdagar totalt: %3</translation>
     </message>
 </context>
 <context>
@@ -2419,7 +2420,7 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
     </message>
     <message>
         <source>%1 - Id: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - id: %2</translation>
     </message>
 </context>
 <context>
@@ -2429,68 +2430,68 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
         <extracomment>Column headings of the payroll export&apos;s entries file.
 ----------
 Column headings of the payroll export&apos;s summary file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anställnings-id</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Social security number</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnummer</translation>
     </message>
     <message>
         <source>Clock-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Instämpling</translation>
     </message>
     <message>
         <source>Clock-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Utstämpling</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastminuter</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Timmar</translation>
+        <translation>Timmar</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished">Projekt</translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Break the rule asks</source>
         <extracomment>Heading of the column with the break minutes the office&apos;s break rule asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rast enligt rastregel</translation>
     </message>
     <message>
         <source>Total hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Timmar totalt</translation>
     </message>
     <message>
         <source>Total break hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasttimmar totalt</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsdagar</translation>
     </message>
     <message>
         <source>Target hours</source>
-        <translation type="unfinished">Schematid</translation>
+        <translation>Schematid</translation>
     </message>
     <message>
         <source>Credited hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgodoräknade timmar</translation>
     </message>
     <message>
         <source>Balance at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo vid slutet</translation>
     </message>
 </context>
 <context>
@@ -2498,7 +2499,7 @@ Column headings of the payroll export&apos;s summary file.</extracomment>
     <message>
         <source>Filed in: </source>
         <extracomment>Starts the list of an entry&apos;s projects, &quot;Filed in: Project A, Project B. &quot;, followed by its comment. It must not hold a full stop followed by a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Projekt: </translation>
     </message>
 </context>
 <context>
@@ -2685,44 +2686,44 @@ Column headings of the payroll export&apos;s summary file.</extracomment>
     </message>
     <message>
         <source>Quorvel Time Sheet for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel - tidrapport för %1</translation>
     </message>
     <message>
         <source>Time sheet for %1 - Id: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidrapport för %1 - id: %2</translation>
     </message>
     <message>
         <source>SSN: %1</source>
         <extracomment>SSN: the employee&apos;s social security number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personnr: %1</translation>
     </message>
     <message>
         <source>Clocked in</source>
-        <translation type="unfinished"></translation>
+        <translation>Instämplad</translation>
     </message>
     <message>
         <source>Clocked out</source>
-        <translation type="unfinished">Utstämplad</translation>
+        <translation>Utstämplad</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Timmar</translation>
+        <translation>Timmar</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Rast</translation>
+        <translation>Rast</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished">Kommentarer</translation>
+        <translation>Kommentarer</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished">Totalt:</translation>
+        <translation>Totalt:</translation>
     </message>
     <message>
         <source>Working days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsdagar: %1</translation>
     </message>
 </context>
 <context>
@@ -2749,90 +2750,90 @@ Column headings of the payroll export&apos;s summary file.</extracomment>
     </message>
     <message>
         <source>Database Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasfel: %1</translation>
     </message>
 </context>
 <context>
     <name>updateCheck</name>
     <message>
         <source>Error connecting to the update service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ansluta till uppdateringstjänsten.</translation>
     </message>
     <message>
         <source>An error occurred when Quorvel tried to connect to the internet. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när Quorvel försökte ansluta till internet. Försök igen senare.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This build has no update service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här versionen har ingen uppdateringstjänst.</translation>
     </message>
     <message>
         <source>This copy of Quorvel was built without the address of an update service, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här exemplaret av Quorvel byggdes utan adress till en uppdateringstjänst och kan därför inte söka efter uppdateringar.</translation>
     </message>
     <message>
         <source>The update service&apos;s address is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringstjänstens adress är inte säker.</translation>
     </message>
     <message>
         <source>Quorvel asks its update service only over https, and &quot;%1&quot; is not such an address. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel frågar sin uppdateringstjänst bara via https, och &quot;%1&quot; är ingen sådan adress. Ingenting skickades.</translation>
     </message>
     <message>
         <source>Update available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering tillgänglig för %1</translation>
     </message>
     <message>
         <source>An update is available for your version of Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns en uppdatering för din version av Quorvel.</translation>
     </message>
     <message>
         <source>What&apos;s new:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter:</translation>
     </message>
     <message>
         <source>The new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny version: %1</translation>
     </message>
     <message>
         <source>Installed version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerad version: %1</translation>
     </message>
     <message>
         <source>Do you want to download the newest version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ladda ned den senaste versionen?</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned...</translation>
     </message>
     <message>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningssidan kunde inte öppnas.</translation>
     </message>
     <message>
         <source>Please visit %1 in your web browser.</source>
-        <translation type="unfinished">Besök %1 i din webbläsare.</translation>
+        <translation>Besök %1 i din webbläsare.</translation>
     </message>
     <message>
         <source>No updates found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga uppdateringar hittades.</translation>
     </message>
     <message>
         <source>No updates where found for Quorvel. Please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga uppdateringar hittades för Quorvel. Sök igen senare.</translation>
     </message>
     <message>
         <source>The update service sent an answer Quorvel cannot use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringstjänsten skickade ett svar som Quorvel inte kan använda.</translation>
     </message>
     <message>
         <source>Its download address is not a web address. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dess nedladdningsadress är ingen webbadress. Försök igen senare.</translation>
     </message>
 </context>
 <context>
