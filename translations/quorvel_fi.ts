@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Out: %1</source>
-        <translation>Ulos: %1</translation>
+        <translation>Lähtö: %1</translation>
     </message>
     <message>
         <source>Break: %1</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>In: %1</source>
-        <translation>Sisään: %1</translation>
+        <translation>Tulo: %1</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@
     <name>OfficePage</name>
     <message>
         <source>Shared computer</source>
-        <translation>Yhteiskäyttöinen kone</translation>
+        <translation>Yhteiskäyttö</translation>
     </message>
     <message>
         <source>Payroll export</source>
@@ -909,7 +909,7 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>Nearest</source>
-        <translation>Lähimpään</translation>
+        <translation>Tarkkuus</translation>
     </message>
     <message>
         <source>Default break lenght:</source>
@@ -937,23 +937,23 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>Hour</source>
-        <translation>Tuntiin</translation>
+        <translation>Tunti</translation>
     </message>
     <message>
         <source>Half hour</source>
-        <translation>Puoleen tuntiin</translation>
+        <translation>Puoli tuntia</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation>Varttiin</translation>
+        <translation>Vartti</translation>
     </message>
     <message>
         <source>Fifth of an hour</source>
-        <translation>12 minuuttiin</translation>
+        <translation>12 min</translation>
     </message>
     <message>
         <source>Tenth of an hour</source>
-        <translation>6 minuuttiin</translation>
+        <translation>6 min</translation>
     </message>
     <message>
         <source>The setting could not be saved.</source>
@@ -1029,11 +1029,11 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     <name>TimeEntriesModel</name>
     <message>
         <source>In</source>
-        <translation>Sisään</translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation>Ulos</translation>
+        <translation>Lähtö</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -1045,7 +1045,7 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>ID</source>
-        <translation>Tunnus</translation>
+        <translation>Nro</translation>
     </message>
     <message>
         <source>Projects and comments</source>
@@ -1170,7 +1170,7 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>ID</source>
-        <translation>Tunnus</translation>
+        <translation>Nro</translation>
     </message>
     <message>
         <source>Full name</source>
@@ -1265,7 +1265,7 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>Account</source>
-        <translation>Työaikatili</translation>
+        <translation>Tili</translation>
     </message>
     <message>
         <source>Working time, absences and statements</source>
@@ -1466,15 +1466,15 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>In: </source>
-        <translation>Sisään: </translation>
+        <translation>Tulo: </translation>
     </message>
     <message>
         <source>Out: </source>
-        <translation>Ulos: </translation>
+        <translation>Lähtö: </translation>
     </message>
     <message>
         <source>Out:</source>
-        <translation>Ulos:</translation>
+        <translation>Lähtö:</translation>
     </message>
     <message>
         <source>The clock-out is before the clock-in!</source>
@@ -2159,7 +2159,7 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation>&amp;Molemmat</translation>
+        <translation>&amp;Kaikki</translation>
     </message>
     <message>
         <source>Clock in</source>
@@ -2312,11 +2312,11 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>In</source>
-        <translation>Sisään</translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation>Ulos</translation>
+        <translation>Lähtö</translation>
     </message>
     <message>
         <source>Break</source>
@@ -2434,7 +2434,7 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>%1 (Id: %2)</source>
-        <translation>%1 (tunnus: %2)</translation>
+        <translation>%1 (nro %2)</translation>
     </message>
     <message>
         <source>Project and employee</source>
@@ -2484,7 +2484,7 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>Deleted employee (Id: %1)</source>
-        <translation>Poistettu työntekijä (tunnus: %1)</translation>
+        <translation>Poistettu työntekijä (nro %1)</translation>
     </message>
     <message>
         <source>Week %1 (%2)</source>
