@@ -1206,7 +1206,7 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>Showing users currently clocked in (%1 users)</source>
-        <translation>Näytetään sisään leimanneet käyttäjät (%1 kpl)</translation>
+        <translation>Näytetään paikalla olevat käyttäjät (%1 kpl)</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1486,11 +1486,11 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>The clock-out is later than now!</source>
-        <translation>Ulosleimaus on myöhemmin kuin nyt!</translation>
+        <translation>Ulosleimausaika on tulevaisuudessa!</translation>
     </message>
     <message>
         <source>Choose the day and time you left, at the latest now.</source>
-        <translation>Valitse lähtöpäivä ja -aika, viimeistään nykyhetki.</translation>
+        <translation>Valitse lähtöpäivä ja -aika; myöhäisin sallittu on nykyhetki.</translation>
     </message>
     <message>
         <source>Break out of range!</source>
@@ -1502,7 +1502,7 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     </message>
     <message>
         <source>Time format error!</source>
-        <translation>Virheellinen aika!</translation>
+        <translation>Ajan muoto on virheellinen!</translation>
     </message>
     <message>
         <source>The time should be formatted like this: HH:MM</source>
@@ -1927,7 +1927,7 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>clocked in</source>
-        <translation>sisällä</translation>
+        <translation>paikalla</translation>
     </message>
     <message>
         <source>The password could not be checked.</source>
