@@ -2155,7 +2155,7 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>Co&amp;mments</source>
-        <translation>K&amp;ommentit</translation>
+        <translation>Komme&amp;ntit</translation>
     </message>
     <message>
         <source>&amp;Both</source>
