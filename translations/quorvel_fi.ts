@@ -1809,7 +1809,7 @@ FROM ja TO ovat kumpikin datatiedoston polku tai osoite postgresql://user@host:p
     </message>
     <message>
         <source>You have been clocked in since %1.</source>
-        <translation>Olet ollut leimattuna sisään %1 lähtien.</translation>
+        <translation>Leimasit sisään %1.</translation>
     </message>
     <message>
         <source>Did you forget to clock out? You can set the time you left now, or leave the entry open.</source>
