@@ -2085,7 +2085,7 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     </message>
     <message>
         <source>Entries whose clock-in falls from %1 to %2.</source>
-        <translation>Kirjaukset, joiden sisäänleimaus osuu välille %1 – %2.</translation>
+        <translation>Kirjaukset, joiden sisäänleimaus on aikaisintaan %1 ja viimeistään %2.</translation>
     </message>
     <message>
         <source>Choose where to save the report.</source>
