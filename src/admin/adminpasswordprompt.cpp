@@ -10,7 +10,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SettingsPage", text);
+    return QCoreApplication::translate("adminPasswordPrompt", text);
 }
 
 QString question(account::Question question)

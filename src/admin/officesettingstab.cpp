@@ -1,9 +1,12 @@
 #include "officesettingstab.h"
 
+#include "app/language.h"
+#include "data/officelanguage.h"
 #include "ui/messages.h"
 #include "ui/named.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -58,11 +61,24 @@ OfficeSettingsTab::OfficeSettingsTab(DbConnection &db, QWidget *parent) : QWidge
     connect(chkBreakRule, &QCheckBox::toggled, this, [this] { storeRule(); });
     showRule(breakRules::Rule());
 
+    cboLanguage = ui::named(new QComboBox(this), "cboLanguage");
+    cboLanguage->addItem(tr("System language"), QString());
+    // Each language in its own name, as its speakers look for it.
+    const std::pair<QString, QString> languages[] = {{QStringLiteral("Deutsch"), QStringLiteral("de")},
+                                                     {QStringLiteral("English"), QStringLiteral("en")},
+                                                     {QStringLiteral("Suomi"), QStringLiteral("fi")},
+                                                     {QStringLiteral("Svenska"), QStringLiteral("sv")}};
+    for (const auto &[name, code] : languages)
+        cboLanguage->addItem(name, code);
+    cboLanguage->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(cboLanguage, &QComboBox::activated, this, [this] { storeLanguage(); });
+
     auto *layout = new QFormLayout(this);
     layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addRow(tr("Point out at login an entry open longer than"), spnForgottenHours);
     layout->addRow(tr("Close an untouched time registration window after"),
                    spnIdleMinutes);
+    layout->addRow(tr("Language:"), cboLanguage);
     layout->addRow(chkBreakRule);
     layout->addRow(steps);
 }
@@ -116,6 +132,31 @@ void OfficeSettingsTab::load()
         box->setValue(m_db.openOrCreate() ? officeSettings::value(m_db, key) : officeSettings::defaultValue(key));
     }
     showRule(m_db.openOrCreate() ? breakRules::read(m_db) : breakRules::Rule());
+    showLanguage(m_db.openOrCreate() ? officeLanguage::read(m_db) : QString());
+}
+
+void OfficeSettingsTab::showLanguage(const QString &code)
+{
+    const int index = cboLanguage->findData(code);
+    cboLanguage->setCurrentIndex(index < 0 ? 0 : index);
+    m_storedLanguage = cboLanguage->currentData().toString();
+}
+
+void OfficeSettingsTab::storeLanguage()
+{
+    const QString code = cboLanguage->currentData().toString();
+    if (code == m_storedLanguage)
+        return;
+    const std::optional<DbError> error =
+        m_db.openOrCreate() ? officeLanguage::store(m_db, code) : std::optional<DbError>(m_db.error());
+    if (error) {
+        cmnFunc::simpleMsg(tr("The setting could not be saved."), ui::dbErrorDetail(*error), tr("OK"), window());
+        showLanguage(officeLanguage::read(m_db));
+        return;
+    }
+    m_storedLanguage = code;
+    // Windows opened from now on speak it; QUORVEL_LANGUAGE still comes first.
+    language::install(code);
 }
 
 void OfficeSettingsTab::store(Key key)

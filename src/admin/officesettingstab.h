@@ -7,10 +7,12 @@
 
 class DbConnection;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QSpinBox;
 
-// The settings of a shared computer (forgotten clock-outs, idle windows) and the break rule.
+// The settings of a shared computer (forgotten clock-outs, idle windows, the language) and the
+// break rule.
 class OfficeSettingsTab : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     QCheckBox *chkBreakRule;
     std::array<QDoubleSpinBox *, 2> spnBreakAfter;
     std::array<QSpinBox *, 2> spnBreakMinutes;
+    // The office's language: the system's (no code) or one the program speaks.
+    QComboBox *cboLanguage;
 
 private:
     QSpinBox *spinBox(officeSettings::Key key) const;
@@ -33,6 +37,9 @@ private:
     breakRules::Rule shownRule() const;
     void showRule(const breakRules::Rule &rule);
     void storeRule();
+    void showLanguage(const QString &code);
+    void storeLanguage();
 
     DbConnection &m_db;
+    QString m_storedLanguage;
 };

@@ -11,6 +11,7 @@
 #include "timesheet/listcsv.h"
 #include "worktime/worktimestore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -20,6 +21,11 @@
 
 namespace payrollExport {
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("payrollExport", text);
+}
 
 QString projectNames(const QString &projects, const QHash<int, QString> &names)
 {
@@ -165,12 +171,12 @@ QList<QStringList> entryRows(const Export &data)
     QHash<qint64, const Employee *> byId;
     for (const Employee &e : data.employees)
         byId.insert(e.id, &e);
-    QList<QStringList> rows{{QStringLiteral("Employee id"), QStringLiteral("Name"),
-                             QStringLiteral("Social security number"), QStringLiteral("Clock-in"),
-                             QStringLiteral("Clock-out"), QStringLiteral("Break minutes"), QStringLiteral("Hours"),
-                             QStringLiteral("Projects"), QStringLiteral("Comment")}};
+    //: Column headings of the payroll export's entries file.
+    QList<QStringList> rows{{tr("Employee id"), tr("Name"), tr("Social security number"), tr("Clock-in"),
+                             tr("Clock-out"), tr("Break minutes"), tr("Hours"), tr("Projects"), tr("Comment")}};
     if (data.breakRule)
-        rows[0] << QStringLiteral("Break the rule asks");
+        //: Heading of the column with the break minutes the office's break rule asks for.
+        rows[0] << tr("Break the rule asks");
     for (const Entry &entry : data.entries) {
         const Employee *employee = byId.value(entry.employeeId);
         rows << QStringList{QString::number(entry.employeeId),
@@ -190,12 +196,11 @@ QList<QStringList> entryRows(const Export &data)
 
 QList<QStringList> summaryRows(const Export &data)
 {
-    QList<QStringList> rows{{QStringLiteral("Employee id"), QStringLiteral("Name"),
-                             QStringLiteral("Social security number"), QStringLiteral("Total hours"),
-                             QStringLiteral("Total break hours"), QStringLiteral("Working days")}};
+    //: Column headings of the payroll export's summary file.
+    QList<QStringList> rows{{tr("Employee id"), tr("Name"), tr("Social security number"), tr("Total hours"),
+                             tr("Total break hours"), tr("Working days")}};
     if (data.accounts)
-        rows[0] << QStringLiteral("Target hours") << QStringLiteral("Credited hours")
-                << QStringLiteral("Balance at the end");
+        rows[0] << tr("Target hours") << tr("Credited hours") << tr("Balance at the end");
     for (const Employee &e : data.employees) {
         rows << QStringList{QString::number(e.id),
                             e.name,

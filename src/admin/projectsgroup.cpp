@@ -138,7 +138,7 @@ void ProjectsGroup::btnRemoveProj_Action()
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(
         window(), QMessageBox::NoIcon, tr("Delete?"),
-        tr("Are you sure you want to delete ") + u'"' + name + u'"' + u'?', {yes, tr("No")});
+        tr("Are you sure you want to delete \"%1\"?").arg(name), {yes, tr("No")});
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
         return;
     const auto failure = projectStore::remove(m_db, id);

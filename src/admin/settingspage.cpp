@@ -87,8 +87,8 @@ void SettingsPage::loadGeneralSettings()
 
 void SettingsPage::finishOpening()
 {
-    chkAllowEdit->setText(tr("Allows the users to edit the in and") + u'\n'
-                          + tr("out time after they have clocked out."));
+    chkAllowEdit->setText(tr("Allows the users to edit the in and\n"
+                             "out time after they have clocked out."));
     const QStringList names{tr("Hour"), tr("Half hour"), tr("Quarter"), tr("Fifth of an hour"),
                             tr("Tenth of an hour")};
     const QList<int> &steps = generalSettings::roundingSteps();

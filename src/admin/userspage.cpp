@@ -116,7 +116,7 @@ bool UsersPage::loadUsers()
     if (const auto employees = employeeStore::allEmployees(m_db))
         fill(lstUsers, *employees);
     accountLine::balanceColumn(lstUsers, m_db);
-    setHeader(lblHeaderStatus, tr("Showing all users (%1 users)").arg(lstUsers->topLevelItemCount()),
+    setHeader(lblHeaderStatus, tr("Showing all users (%n users)", nullptr, lstUsers->topLevelItemCount()),
               false);
     return true;
 }
@@ -131,7 +131,7 @@ void UsersPage::showActiveUsers()
         fill(lstUsers, *employees);
     accountLine::balanceColumn(lstUsers, m_db);
     setHeader(lblHeaderStatus,
-              tr("Showing users currently clocked in (%1 users)").arg(lstUsers->topLevelItemCount()),
+              tr("Showing users currently clocked in (%n users)", nullptr, lstUsers->topLevelItemCount()),
               true);
 }
 
@@ -211,7 +211,7 @@ void UsersPage::btnDelete_Action()
     const qint64 id = selected.first()->text(0).toLongLong();
     const QString yes = tr("Yes");
     const QString answer = ui::messageDialog(window(), QMessageBox::NoIcon, tr("Delete?"),
-                                             tr("Are you sure you want to delete ") + name + u'?',
+                                             tr("Are you sure you want to delete %1?").arg(name),
                                              {yes, tr("No")});
     if (answer.compare(yes, Qt::CaseInsensitive) != 0)
         return;

@@ -30,6 +30,8 @@ constexpr QtOption qtOptions[] = {
 };
 
 struct Options {
+    static QString tr(const char *text) { return QCoreApplication::translate("commandLine::Options", text); }
+
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and quits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},

@@ -1,9 +1,11 @@
 #include "quorvel.h"
 
+#include "app/language.h"
 #include "data/cmnfunc.h"
 #include "data/datafile.h"
 #include "data/dbfault.h"
 #include "data/leftovers.h"
+#include "data/officelanguage.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "ui/backupguard.h"
@@ -34,6 +36,15 @@ QString Quorvel::dataFilePath()
 }
 
 bool Quorvel::open(DamageCheck damageCheck)
+{
+    if (!openStore(damageCheck))
+        return false;
+    // The office's language, unless QUORVEL_LANGUAGE names one: the windows are made from here on.
+    language::install(officeLanguage::read(quorvelDB));
+    return true;
+}
+
+bool Quorvel::openStore(DamageCheck damageCheck)
 {
     const StoreAddress server = StoreAddress::configured();
     if (server.server) {
@@ -166,8 +177,7 @@ Quorvel::Step Quorvel::handleInspection(const dataFile::Inspection &inspection)
 
 void Quorvel::reportCreationError(const DbError &error)
 {
-    QString text = tr("Error creating file: ") + QString::number(error.code) + QStringLiteral("\n\n")
-        + error.message;
+    QString text = tr("Error creating file: %1").arg(error.code) + QStringLiteral("\n\n") + error.message;
     const QString cause = dbFault::cause(error.code);
     if (!cause.isEmpty())
         text += QStringLiteral("\n\n") + cause;

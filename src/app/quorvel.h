@@ -31,7 +31,8 @@ public:
     // taking no writes until then.
     enum class DamageCheck { Now, AfterFirstPaint };
 
-    // Open step: creates the folder and the file when missing and brings the file up to date.
+    // Open step: creates the folder and the file when missing and brings the file up to date,
+    // then installs the office's language.
     // False when the person chose to quit because another program keeps the file busy.
     bool open(DamageCheck damageCheck = DamageCheck::Now);
     // The damage check open() left for later: a damaged file is then only read, with its message;
@@ -49,6 +50,7 @@ public:
 
 private:
     enum class Step { Done, Busy };
+    bool openStore(DamageCheck damageCheck);
     Step openOnce();
     // Clears away the unfinished files of a run killed half-way; says only what stays.
     void removeLeftovers();

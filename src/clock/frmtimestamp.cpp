@@ -194,8 +194,8 @@ void frmTimestamp::initiateUser(qint64 id)
         return;
     }
     userID = id;
-    lblName->setText(reg->fullname + QLatin1String(" - Id: ") + QString::number(id));
-    setWindowTitle(tr("Time Registration for ") + reg->fullname);
+    lblName->setText(tr("%1 - Id: %2").arg(reg->fullname, QString::number(id)));
+    setWindowTitle(tr("Time Registration for %1").arg(reg->fullname));
     if (!reg->entries) {
         m_model->clear();
         toolClockOut->setEnabled(false);
@@ -234,11 +234,10 @@ void frmTimestamp::applyCommandState()
 
 void frmTimestamp::showTotals(qint64 totalSteps, qint64 totalBreakSteps, int roundingSteps)
 {
-    lblStatus->setText(tr("Total hours: ") + numbers::stepsText(totalSteps, roundingSteps)
-                       + tr("      |      Total break hours: ")
-                       + numbers::stepsText(totalBreakSteps, roundingSteps)
-                       + tr("      |      Total working days: ")
-                       + QString::number(m_model->rowCount()));
+    lblStatus->setText(tr("Total hours: %1      |      Total break hours: %2      |      Total working days: %3")
+                           .arg(numbers::stepsText(totalSteps, roundingSteps),
+                                numbers::stepsText(totalBreakSteps, roundingSteps),
+                                QString::number(m_model->rowCount())));
 }
 
 void frmTimestamp::userClockIn()

@@ -3,6 +3,8 @@
 #include "data/inrange.h"
 #include "data/numbers.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace projectParts {
@@ -72,7 +74,14 @@ std::optional<SmallIds> smallIds(QByteArrayView stored)
     return small;
 }
 
-QString part(const Ids &ids, const QHash<int, QString> &names)
+QString lead()
+{
+    //: Starts the list of an entry's projects, "Filed in: Project A, Project B. ", followed by
+    //: its comment. It must not hold a full stop followed by a space.
+    return QCoreApplication::translate("projectParts", "Filed in: ");
+}
+
+QString part(const Ids &ids, const QHash<int, QString> &names, const QString &lead)
 {
     if (ids.isEmpty())
         return {};
@@ -85,8 +94,8 @@ QString part(const Ids &ids, const QHash<int, QString> &names)
         size += chosen.last()->size() + 2;
     }
     QString text;
-    text.reserve(std::size(lead) - 1 + size);
-    text += QStringView(lead);
+    text.reserve(lead.size() + size);
+    text += lead;
     for (qsizetype i = 0; i < chosen.size(); ++i) {
         if (i > 0)
             text += QLatin1String(", ");
@@ -107,7 +116,7 @@ QString ProjectParts::get(QByteArrayView stored)
     projectParts::SmallIds small;
     for (int id : ids) {
         if (small.count == int(small.ids.size()) || id < 0 || id > 0x7fff)
-            return projectParts::part(ids, m_names);
+            return projectParts::part(ids, m_names, m_lead);
         small.ids[small.count++] = quint16(id);
     }
     return get(small);
@@ -124,7 +133,7 @@ QString ProjectParts::get(const projectParts::SmallIds &small)
     auto it = m_parts.constFind(key);
     if (it == m_parts.cend()) {
         const projectParts::Ids ids(small.ids.begin(), small.ids.begin() + small.count);
-        it = m_parts.insert(key, projectParts::part(ids, m_names));
+        it = m_parts.insert(key, projectParts::part(ids, m_names, m_lead));
     }
     return *it;
 }

@@ -14,7 +14,8 @@ namespace projectParts {
 
 using Ids = QVarLengthArray<int, 8>;
 
-inline constexpr char16_t lead[] = u"Filed in: ";
+// "Filed in: " in the language in use; looked up once a list or document, not once a row.
+QString lead();
 
 // The ids of a stored list in order; a piece that is no int names no project and reads -1.
 Ids ids(QByteArrayView stored);
@@ -29,7 +30,7 @@ struct SmallIds {
 std::optional<SmallIds> smallIds(QByteArrayView stored);
 
 // The part for these ids; empty when there are none. An unknown id has an empty name.
-QString part(const Ids &ids, const QHash<int, QString> &names);
+QString part(const Ids &ids, const QHash<int, QString> &names, const QString &lead);
 
 } // namespace projectParts
 
@@ -37,12 +38,13 @@ QString part(const Ids &ids, const QHash<int, QString> &names);
 // four small ids are kept by those ids and made once.
 class ProjectParts {
 public:
-    explicit ProjectParts(QHash<int, QString> names = {}) : m_names(std::move(names)) {}
+    explicit ProjectParts(QHash<int, QString> names = {}) : m_names(std::move(names)), m_lead(projectParts::lead()) {}
 
     QString get(QByteArrayView stored);
     QString get(const projectParts::SmallIds &ids);
 
 private:
     QHash<int, QString> m_names;
+    QString m_lead;
     QHash<quint64, QString> m_parts;
 };

@@ -376,8 +376,8 @@ void Store::pointAt(DbConnection &db) const
 QString Store::display() const
 {
     if (server.server)
-        return tr("the database %1").arg(server.display());
-    return tr("the data file \"%1\"").arg(QDir::toNativeSeparators(file));
+        return QCoreApplication::translate("copyData::Store", "the database %1").arg(server.display());
+    return QCoreApplication::translate("copyData::Store", "the data file \"%1\"").arg(QDir::toNativeSeparators(file));
 }
 
 Result copy(const Store &from, const Store &to)

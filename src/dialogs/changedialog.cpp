@@ -169,8 +169,8 @@ void changeDialog::setValues(const QString &message, const QString &sqlDateIn,
     this->sqlDateOut = sqlDateOut;
     txtInput->setPlainText(comment);
 
-    lblIn->setText(tr("In: ") + shortDate(sqlDateIn));
-    lblOut->setText(tr("Out: ") + shortDate(sqlDateOut));
+    lblIn->setText(tr("In: %1").arg(shortDate(sqlDateIn)));
+    lblOut->setText(tr("Out: %1").arg(shortDate(sqlDateOut)));
     cboIn->setCurrentText(entryForm::timeFieldText(sqlDateIn));
     cboOut->setCurrentText(entryForm::timeFieldText(sqlDateOut));
     cboBreak->setCurrentText(QString::number(pause));

@@ -63,6 +63,9 @@ constexpr Key noProject = 0;
 
 // Folds entries into cells by the keys of their row and column.
 class Counter {
+    // Its texts are catalogued under the class, where lupdate finds them.
+    static QString tr(const char *text) { return QCoreApplication::translate("reports::Counter", text); }
+
 public:
     Counter(Grouping grouping, int steps, QHash<int, QString> projects)
         : m_grouping(grouping), m_steps(steps), m_projects(std::move(projects))

@@ -18,7 +18,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("reports", text);
+    return QCoreApplication::translate("reportExport", text);
 }
 
 // Draws a chart of the table into target, as vectors where the painter keeps them.

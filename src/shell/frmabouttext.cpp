@@ -9,7 +9,7 @@ namespace aboutText {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("frmAbout", text);
+    return QCoreApplication::translate("aboutText", text);
 }
 } // namespace
 
@@ -26,7 +26,7 @@ QString stageWord(const QString &stage)
     };
     for (const auto &entry : words) {
         if (stage.compare(QLatin1String(entry.setting), Qt::CaseInsensitive) == 0)
-            return tr(entry.word);
+            return QCoreApplication::translate("frmAbout", entry.word);
     }
     return QString();
 }
@@ -40,8 +40,9 @@ Info ofThisBuild(const QString &dbVersion)
 
 QString text(const Info &info)
 {
-    return tr("Version ") + info.versionText + stageWord(info.stage) + u'.' + u'\n'
-        + tr("Database version: ") + info.dbVersion + u'\n'
+    //: %1 is the version number, %2 the release stage in parentheses or nothing.
+    return tr("Version %1%2.").arg(info.versionText, stageWord(info.stage)) + u'\n'
+        + tr("Database version: %1").arg(info.dbVersion) + u'\n'
         + info.creditLine1 + u'\n'
         + info.creditLine2 + QLatin1String("\n\n")
         + tr("Icons by Oxygen Icons.") + QLatin1String("\n\n")

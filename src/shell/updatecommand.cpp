@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+// Named, so lupdate files the texts under the context tr() asks for.
+namespace updateCheck {
 namespace {
 
 QString tr(const char *text)
@@ -84,11 +86,11 @@ void offerUpdate(const updateService::Answer &answer, const QUrl &download)
     UpdateOfferBox box;
     box.setWindowTitle(QStringLiteral("Quorvel"));
     box.setWindowModality(Qt::ApplicationModal);
-    box.setText(tr("Update available for ") + answer.name);
+    box.setText(tr("Update available for %1").arg(answer.name));
     box.setInformativeText(tr("An update is available for your version of Quorvel.") + QLatin1String("\n\n")
                            + tr("What's new:") + u'\n' + answer.description + QLatin1String("\n\n")
-                           + tr("The new version: ") + answer.version + u'\n'
-                           + tr("Installed version: ") + versionText() + QLatin1String("\n\n")
+                           + tr("The new version: %1").arg(answer.version) + u'\n'
+                           + tr("Installed version: %1").arg(versionText()) + QLatin1String("\n\n")
                            + tr("Do you want to download the newest version?"));
     // The service's words are shown as written, never as markup.
     box.setTextFormat(Qt::PlainText);
@@ -109,9 +111,7 @@ void offerUpdate(const updateService::Answer &answer, const QUrl &download)
     }
 }
 
-} // namespace
-
-void checkForUpdate(QWidget *parent, bool quiet)
+void check(QWidget *parent, bool quiet)
 {
     if (running)
         return;
@@ -157,4 +157,12 @@ void checkForUpdate(QWidget *parent, bool quiet)
         return;
     }
     offerUpdate(*answer, *download);
+}
+
+} // namespace
+} // namespace updateCheck
+
+void checkForUpdate(QWidget *parent, bool quiet)
+{
+    updateCheck::check(parent, quiet);
 }

@@ -16,7 +16,7 @@ namespace timesheet {
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ListExport", text);
+    return QCoreApplication::translate("timesheet", text);
 }
 } // namespace
 

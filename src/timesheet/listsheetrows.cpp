@@ -51,6 +51,13 @@ qsizetype firstStop(Text text, Char stop, Char space)
     return -1;
 }
 
+QString leadMarkup()
+{
+    QString markup;
+    appendEscaped(markup, projectParts::lead());
+    return markup;
+}
+
 // Writes the rows of thousands of entries with little work per row: moments are written in
 // place, hours texts are made once per value, and projects parts and comments are escaped
 // straight into the document.
@@ -61,7 +68,8 @@ public:
           m_both(mode.projects && mode.description),
           m_plainMoments(m_moments.directTextsAvoid(u"<>&\"")),
           m_timeRoom(m_moments.timeRoom()),
-          m_breakValues(m_texts.breakCount(), std::numeric_limits<double>::quiet_NaN())
+          m_breakValues(m_texts.breakCount(), std::numeric_limits<double>::quiet_NaN()),
+          m_lead(leadMarkup())
     {
         keepNames();
         reserve(html);
@@ -188,7 +196,7 @@ private:
         if (e.projects.count == 0)
             return part;
         part.way = Part::Plain;
-        part.room = std::size(projectParts::lead) + std::size(u".<br />") + nameBlock;
+        part.room = m_lead.size() + 1 + std::size(u".<br />") + nameBlock;
         for (int i = 0; i < e.projects.count; ++i) {
             const Name &name = nameOf(e.projects.ids[i]);
             part.room += qMax(name.size, name.dividedSize);
@@ -207,9 +215,9 @@ private:
             const TimeEntry &e = m_entries.entry(row);
             size += fixed + m_texts.breakText(e).size() + e.commentSize;
             if (e.projectsSize > 0)
-                size += std::size(projectParts::lead) + perId * (e.projectsSize / 2 + 1);
+                size += m_lead.size() + 1 + perId * (e.projectsSize / 2 + 1);
             else if (e.projects.count > 0)
-                size += std::size(projectParts::lead) + perId * e.projects.count;
+                size += m_lead.size() + 1 + perId * e.projects.count;
         }
         html.reserve(size);
         adviseLargePages(html);
@@ -391,7 +399,7 @@ private:
     // one. Each name is copied as a block where it fits one; the part's room has a block more.
     void putPlainPart(const projectParts::SmallIds &projects)
     {
-        QChar *at = std::copy(std::begin(projectParts::lead), std::end(projectParts::lead) - 1, m_out.at());
+        QChar *at = std::copy(m_lead.cbegin(), m_lead.cend(), m_out.at());
         const QChar *const texts = m_nameTexts.constData();
         bool divided = !m_both;
         for (int i = 0; i < projects.count; ++i) {
@@ -472,6 +480,8 @@ private:
     std::array<Hour, 24> m_dayHours;
     QVarLengthArray<QChar, 1> m_hourTexts;
     std::vector<double> m_breakValues;
+    // "Filed in: " in the language in use, escaped; looked up once a document.
+    const QString m_lead;
     std::vector<Name> m_byId;
     QString m_nameTexts;
     qsizetype m_meanName = 0;

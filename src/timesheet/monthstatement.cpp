@@ -55,7 +55,7 @@ QString statementHtml(const Statement &s)
     out += QStringLiteral("<section>");
     out += QStringLiteral("<h1>%1</h1>\n")
                .arg(esc(tr("Monthly statement %1").arg(locale.toString(s.month, QStringLiteral("MMMM yyyy")))));
-    out += QStringLiteral("<h3>%1</h3>\n").arg(esc(s.name) + QStringLiteral(" - Id: ") + QString::number(s.employeeId));
+    out += QStringLiteral("<h3>%1</h3>\n").arg(esc(tr("%1 - Id: %2").arg(s.name, QString::number(s.employeeId))));
     if (!s.hasAccount)
         out += QStringLiteral("<p>%1</p>\n").arg(esc(tr("No contract: the days have no target hours.")));
     out += QStringLiteral("<p>%1</p>\n")

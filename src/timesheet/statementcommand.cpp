@@ -21,7 +21,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("statementCommand", text);
+    return QCoreApplication::translate("timesheet", text);
 }
 
 QString chooseStatementPdf(QWidget *window)

@@ -7,6 +7,8 @@
 #include "listsheetrows.h"
 #include "sheetcells.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace timesheet {
@@ -57,6 +59,18 @@ Employee readEmployee(DbConnection &db, qint64 id)
 
 namespace {
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("timesheet", text);
+}
+
+QString escaped(QStringView text)
+{
+    QString out;
+    appendEscaped(out, text);
+    return out;
+}
+
 // Everything before the rows: the head, the headings and the table's header row.
 void writeHead(QString &html, const Employee &employee, qint64 id)
 {
@@ -67,8 +81,9 @@ void writeHead(QString &html, const Employee &employee, qint64 id)
     };
 
     line(u"<!DOCTYPE html>");
-    html.append(u"<html><head><meta charset=\"utf-8\"><title>Quorvel Time Sheet for ");
-    appendEscaped(html, employee.fullname);
+    // The fixed words are looked up once a document; the translations are escaped like the names.
+    html.append(u"<html><head><meta charset=\"utf-8\"><title>");
+    html.append(escaped(tr("Quorvel Time Sheet for %1")).arg(escaped(employee.fullname)));
     html.append(u"</title>");
     line(u"<style>");
     line(u"body {font-family: Arial;font-size: 80%;}");
@@ -78,21 +93,27 @@ void writeHead(QString &html, const Employee &employee, qint64 id)
     line(u"table td {border-bottom: 1px solid #ccc;}");
     line(u"#sum {font-weight: bold;}");
     html.append(u"</style></head>");
-    html.append(u"<body><h1>Time sheet for ");
-    appendEscaped(html, employee.fullname);
-    html.append(u" - Id: ");
-    html.append(QString::number(id));
+    html.append(u"<body><h1>");
+    html.append(escaped(tr("Time sheet for %1 - Id: %2")).arg(escaped(employee.fullname), QString::number(id)));
     line(u"</h1>");
-    html.append(u"<h3>SSN: ");
-    appendEscaped(html, employee.ssn);
+    html.append(u"<h3>");
+    //: SSN: the employee's social security number.
+    html.append(escaped(tr("SSN: %1")).arg(escaped(employee.ssn)));
     line(u"</h3>");
     line(u"<table style=\"width: 100%\">");
     line(u"<tr>");
-    line(u"<th style=\"width: 20%\">Clocked in</th>");
-    line(u"<th style=\"width: 20%\">Clocked out</th>");
-    line(u"<th style=\"width: 10%\">Hours</th>");
-    line(u"<th style=\"width: 10%\">Break</th>");
-    line(u"<th style=\"width: 40%\">Comments</th>");
+    const auto heading = [&](QStringView width, const char *text) {
+        html.append(u"<th style=\"width: ");
+        html.append(width);
+        html.append(u"\">");
+        html.append(escaped(tr(text)));
+        line(u"</th>");
+    };
+    heading(u"20%", QT_TRANSLATE_NOOP("timesheet", "Clocked in"));
+    heading(u"20%", QT_TRANSLATE_NOOP("timesheet", "Clocked out"));
+    heading(u"10%", QT_TRANSLATE_NOOP("timesheet", "Hours"));
+    heading(u"10%", QT_TRANSLATE_NOOP("timesheet", "Break"));
+    heading(u"40%", QT_TRANSLATE_NOOP("timesheet", "Comments"));
     html.append(u"</tr>");
 }
 
@@ -114,11 +135,13 @@ void writeTail(QString &html, const SheetTotals &totals, qsizetype rows)
     const double totalBreak = numbers::roundHalfAway(totals.breakMinutes / 60 * 2) / 2;
 
     line(u"<tr id=\"sum\">");
-    line(u"<td></td><td style=\"text-align: right;\">Total:</td>");
+    html.append(u"<td></td><td style=\"text-align: right;\">");
+    html.append(escaped(tr("Total:")));
+    line(u"</td>");
     cell(numbers::numberText(totals.hours));
     cell(numbers::numberText(totalBreak));
-    html.append(u"<td>Working days: ");
-    html.append(QString::number(rows));
+    html.append(u"<td>");
+    html.append(escaped(tr("Working days: %1")).arg(rows));
     html.append(u"</td></tr>");
     html.append(u"</table></body></html>");
 }

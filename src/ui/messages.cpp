@@ -32,7 +32,7 @@ QString dbErrorExplanation(const DbError &error)
 
 QString dbErrorText(int code)
 {
-    return QCoreApplication::translate("ui", "Database Error: ") + QString::number(code);
+    return QCoreApplication::translate("ui", "Database Error: %1").arg(code);
 }
 
 void dbErrorMsg(int code, QWidget *parent)
