@@ -640,6 +640,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>System language</source>
+        <translation>Järjestelmän kieli</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Kieli:</translation>
+    </message>
 </context>
 <context>
     <name>PayrollExportTab</name>
@@ -741,12 +749,47 @@ Summat: %2</translation>
         <translation>Poistetaanko?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Poistetaanko varmasti </translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Poistetaanko varmasti &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Käytä</translation>
     </message>
 </context>
 <context>
@@ -822,10 +865,6 @@ SQLite ilmoittaa: %3 (%4)</translation>
         <translation>Syy ei ole tiedossa.</translation>
     </message>
     <message>
-        <source>Error creating file: </source>
-        <translation>Virhe tiedoston luonnissa: </translation>
-    </message>
-    <message>
         <source>The data file could not be upgraded to the newest version.</source>
         <translation>Datatiedostoa ei voitu päivittää uusimpaan versioon.</translation>
     </message>
@@ -885,6 +924,10 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
         <source>The database server %1 cannot be reached.</source>
         <translation>Tietokantapalvelimeen %1 ei saada yhteyttä.</translation>
     </message>
+    <message>
+        <source>Error creating file: %1</source>
+        <translation>Virhe tiedoston luonnissa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTab</name>
@@ -928,14 +971,6 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
         <translation>Vaihda pääkäyttäjän salasana</translation>
     </message>
     <message>
-        <source>Allows the users to edit the in and</source>
-        <translation>Käyttäjät voivat muokata sisään- ja</translation>
-    </message>
-    <message>
-        <source>out time after they have clocked out.</source>
-        <translation>ulosleimausaikoja ulosleimauksen jälkeen.</translation>
-    </message>
-    <message>
         <source>Hour</source>
         <translation>Tunti</translation>
     </message>
@@ -962,6 +997,12 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Allows the users to edit the in and
+out time after they have clocked out.</source>
+        <translation>Käyttäjät voivat muokata sisään- ja
+ulosleimausaikoja ulosleimauksen jälkeen.</translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1242,6 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
         <translation>Näytä kirjaukset</translation>
     </message>
     <message>
-        <source>Showing all users (%1 users)</source>
-        <translation>Näytetään kaikki käyttäjät (%1 kpl)</translation>
-    </message>
-    <message>
-        <source>Showing users currently clocked in (%1 users)</source>
-        <translation>Näytetään paikalla olevat käyttäjät (%1 kpl)</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Päivitä</translation>
     </message>
@@ -1233,16 +1266,30 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
         <translation>Poistetaanko?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Poistetaanko varmasti </translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>Ei</translation>
     </message>
     <message>
         <source>Show all users</source>
         <translation>Näytä kaikki käyttäjät</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing all users (%n users)</source>
+        <translation>
+            <numerusform>Näytetään kaikki käyttäjät (%n käyttäjä)</numerusform>
+            <numerusform>Näytetään kaikki käyttäjät (%n käyttäjää)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing users currently clocked in (%n users)</source>
+        <translation>
+            <numerusform>Näytetään paikalla olevat käyttäjät (%n käyttäjä)</numerusform>
+            <numerusform>Näytetään paikalla olevat käyttäjät (%n käyttäjää)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation>Poistetaanko varmasti %1?</translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1330,6 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
 <context>
     <name>aboutText</name>
     <message>
-        <source>Version </source>
-        <translation>Versio </translation>
-    </message>
-    <message>
-        <source>Database version: </source>
-        <translation>Tietokannan versio: </translation>
-    </message>
-    <message>
         <source>Icons by Oxygen Icons.</source>
         <translation>Kuvakkeet: Oxygen Icons.</translation>
     </message>
@@ -1313,6 +1352,15 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     <message>
         <source>Time tracking software.</source>
         <translation>Työajanseurantaohjelma.</translation>
+    </message>
+    <message>
+        <source>Version %1%2.</source>
+        <extracomment>%1 is the version number, %2 the release stage in parentheses or nothing.</extracomment>
+        <translation>Versio %1%2.</translation>
+    </message>
+    <message>
+        <source>Database version: %1</source>
+        <translation>Tietokannan versio: %1</translation>
     </message>
 </context>
 <context>
@@ -1465,14 +1513,6 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
         <translation>OK</translation>
     </message>
     <message>
-        <source>In: </source>
-        <translation>Tulo: </translation>
-    </message>
-    <message>
-        <source>Out: </source>
-        <translation>Lähtö: </translation>
-    </message>
-    <message>
         <source>Out:</source>
         <translation>Lähtö:</translation>
     </message>
@@ -1507,6 +1547,14 @@ Quorvel käynnistyy ilman tietoja. Ohjaa Quorvel tyhjään tietokantaan tai sen 
     <message>
         <source>The time should be formatted like this: HH:MM</source>
         <translation>Anna aika tässä muodossa: HH:MM</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>Tulo: %1</translation>
+    </message>
+    <message>
+        <source>Out: %1</source>
+        <translation>Lähtö: %1</translation>
     </message>
 </context>
 <context>
@@ -2174,22 +2222,6 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
         <translation>Kuukausiote</translation>
     </message>
     <message>
-        <source>Time Registration for </source>
-        <translation>Työajan kirjaus: </translation>
-    </message>
-    <message>
-        <source>Total hours: </source>
-        <translation>Tunnit yhteensä: </translation>
-    </message>
-    <message>
-        <source>      |      Total break hours: </source>
-        <translation>      |      Tauot yhteensä: </translation>
-    </message>
-    <message>
-        <source>      |      Total working days: </source>
-        <translation>      |      Työpäiviä yhteensä: </translation>
-    </message>
-    <message>
         <source>You are already clocked in.</source>
         <translation>Olet jo leimannut sisään.</translation>
     </message>
@@ -2252,6 +2284,18 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     <message>
         <source>Projects and comments</source>
         <translation>Projektit ja kommentit</translation>
+    </message>
+    <message>
+        <source>%1 - Id: %2</source>
+        <translation>%1 - nro %2</translation>
+    </message>
+    <message>
+        <source>Time Registration for %1</source>
+        <translation>Työajan kirjaus: %1</translation>
+    </message>
+    <message>
+        <source>Total hours: %1      |      Total break hours: %2      |      Total working days: %3</source>
+        <translation>Tunnit yhteensä: %1      |      Tauot yhteensä: %2      |      Työpäiviä yhteensä: %3</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2417,89 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
     <message>
         <source>Monthly statement</source>
         <translation>Kuukausiote</translation>
+    </message>
+    <message>
+        <source>%1 - Id: %2</source>
+        <translation>%1 - nro %2</translation>
+    </message>
+</context>
+<context>
+    <name>payrollExport</name>
+    <message>
+        <source>Employee id</source>
+        <extracomment>Column headings of the payroll export&apos;s entries file.
+----------
+Column headings of the payroll export&apos;s summary file.</extracomment>
+        <translation>Työntekijän nro</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Social security number</source>
+        <translation>Henkilötunnus</translation>
+    </message>
+    <message>
+        <source>Clock-in</source>
+        <translation>Sisäänleimaus</translation>
+    </message>
+    <message>
+        <source>Clock-out</source>
+        <translation>Ulosleimaus</translation>
+    </message>
+    <message>
+        <source>Break minutes</source>
+        <translation>Tauko (min)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Tunnit</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projektit</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentti</translation>
+    </message>
+    <message>
+        <source>Break the rule asks</source>
+        <extracomment>Heading of the column with the break minutes the office&apos;s break rule asks for.</extracomment>
+        <translation>Sääntöjen mukainen tauko (min)</translation>
+    </message>
+    <message>
+        <source>Total hours</source>
+        <translation>Tunnit yhteensä</translation>
+    </message>
+    <message>
+        <source>Total break hours</source>
+        <translation>Tauot yhteensä (h)</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <translation>Työpäivät</translation>
+    </message>
+    <message>
+        <source>Target hours</source>
+        <translation>Tavoitetunnit</translation>
+    </message>
+    <message>
+        <source>Credited hours</source>
+        <translation>Hyvitetyt tunnit</translation>
+    </message>
+    <message>
+        <source>Balance at the end</source>
+        <translation>Loppusaldo</translation>
+    </message>
+</context>
+<context>
+    <name>projectParts</name>
+    <message>
+        <source>Filed in: </source>
+        <extracomment>Starts the list of an entry&apos;s projects, &quot;Filed in: Project A, Project B. &quot;, followed by its comment. It must not hold a full stop followed by a space.</extracomment>
+        <translation>Projektit: </translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2684,47 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
         <source>Your file were not exported.</source>
         <translation>Tiedostoa ei viety.</translation>
     </message>
+    <message>
+        <source>Quorvel Time Sheet for %1</source>
+        <translation>Quorvel-tuntilista: %1</translation>
+    </message>
+    <message>
+        <source>Time sheet for %1 - Id: %2</source>
+        <translation>Tuntilista: %1 - nro %2</translation>
+    </message>
+    <message>
+        <source>SSN: %1</source>
+        <extracomment>SSN: the employee&apos;s social security number.</extracomment>
+        <translation>Henkilötunnus: %1</translation>
+    </message>
+    <message>
+        <source>Clocked in</source>
+        <translation>Sisäänleimaus</translation>
+    </message>
+    <message>
+        <source>Clocked out</source>
+        <translation>Ulosleimaus</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Tunnit</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentit</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Yhteensä:</translation>
+    </message>
+    <message>
+        <source>Working days: %1</source>
+        <translation>Työpäiviä: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>
@@ -2581,8 +2749,91 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
         <translation>Lista näyttää vain ne kirjaukset, jotka vielä voitiin lukea, eikä mitään tallenneta. Palauta varmuuskopio asetusten Toimisto-sivun Varmuuskopiot-välilehdellä, tai korjauta tiedosto.</translation>
     </message>
     <message>
-        <source>Database Error: </source>
-        <translation>Tietokantavirhe: </translation>
+        <source>Database Error: %1</source>
+        <translation>Tietokantavirhe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>updateCheck</name>
+    <message>
+        <source>Error connecting to the update service.</source>
+        <translation>Yhteys päivityspalveluun epäonnistui.</translation>
+    </message>
+    <message>
+        <source>An error occurred when Quorvel tried to connect to the internet. Please try again later.</source>
+        <translation>Quorvelin yrittäessä muodostaa yhteyttä internetiin tapahtui virhe. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This build has no update service.</source>
+        <translation>Tässä versiossa ei ole päivityspalvelua.</translation>
+    </message>
+    <message>
+        <source>This copy of Quorvel was built without the address of an update service, so it cannot look for updates.</source>
+        <translation>Tämä Quorvel on käännetty ilman päivityspalvelun osoitetta, joten se ei voi etsiä päivityksiä.</translation>
+    </message>
+    <message>
+        <source>The update service&apos;s address is not secure.</source>
+        <translation>Päivityspalvelun osoite ei ole suojattu.</translation>
+    </message>
+    <message>
+        <source>Quorvel asks its update service only over https, and &quot;%1&quot; is not such an address. Nothing was sent.</source>
+        <translation>Quorvel ottaa yhteyttä päivityspalveluunsa vain https-yhteydellä, eikä &quot;%1&quot; ole sellainen osoite. Mitään ei lähetetty.</translation>
+    </message>
+    <message>
+        <source>Update available for %1</source>
+        <translation>Päivitys saatavilla: %1</translation>
+    </message>
+    <message>
+        <source>An update is available for your version of Quorvel.</source>
+        <translation>Käyttämääsi Quorvel-versioon on saatavilla päivitys.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new:</source>
+        <translation>Uutta:</translation>
+    </message>
+    <message>
+        <source>The new version: %1</source>
+        <translation>Uusi versio: %1</translation>
+    </message>
+    <message>
+        <source>Installed version: %1</source>
+        <translation>Asennettu versio: %1</translation>
+    </message>
+    <message>
+        <source>Do you want to download the newest version?</source>
+        <translation>Haluatko ladata uusimman version?</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Lataa...</translation>
+    </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>Lataussivua ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Please visit %1 in your web browser.</source>
+        <translation>Avaa %1 verkkoselaimessasi.</translation>
+    </message>
+    <message>
+        <source>No updates found.</source>
+        <translation>Päivityksiä ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>No updates where found for Quorvel. Please check again later.</source>
+        <translation>Quorvelille ei löytynyt päivityksiä. Tarkista myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>The update service sent an answer Quorvel cannot use.</source>
+        <translation>Päivityspalvelu lähetti vastauksen, jota Quorvel ei voi käyttää.</translation>
+    </message>
+    <message>
+        <source>Its download address is not a web address. Please try again later.</source>
+        <translation>Sen latausosoite ei ole verkko-osoite. Yritä myöhemmin uudelleen.</translation>
     </message>
 </context>
 <context>
