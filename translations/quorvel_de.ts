@@ -642,11 +642,11 @@
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
 </context>
 <context>
@@ -754,42 +754,42 @@ Summen: %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     </message>
     <message>
         <source>Error creating file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen der Datei: %1</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,8 @@ Quorvel startet ohne Daten. Verweisen Sie Quorvel auf eine leere Datenbank oder 
     <message>
         <source>Allows the users to edit the in and
 out time after they have clocked out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitarbeiter dürfen Kommen und Gehen
+nach der Gehen-Buchung ändern.</translation>
     </message>
 </context>
 <context>
@@ -1274,21 +1275,21 @@ out time after they have clocked out.</source>
     </message>
     <message numerus="yes">
         <source>Showing all users (%n users)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alle Mitarbeiter (%n)</numerusform>
+            <numerusform>Alle Mitarbeiter (%n)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing users currently clocked in (%n users)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zurzeit anwesende Mitarbeiter (%n)</numerusform>
+            <numerusform>Zurzeit anwesende Mitarbeiter (%n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished">Möchten Sie „%1“ wirklich löschen?</translation>
+        <translation>Möchten Sie %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -1355,11 +1356,11 @@ out time after they have clocked out.</source>
     <message>
         <source>Version %1%2.</source>
         <extracomment>%1 is the version number, %2 the release stage in parentheses or nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1%2.</translation>
     </message>
     <message>
         <source>Database version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankversion: %1</translation>
     </message>
 </context>
 <context>
@@ -1549,11 +1550,11 @@ out time after they have clocked out.</source>
     </message>
     <message>
         <source>In: %1</source>
-        <translation type="unfinished">Kommen: %1</translation>
+        <translation>Von: %1</translation>
     </message>
     <message>
         <source>Out: %1</source>
-        <translation type="unfinished">Gehen: %1</translation>
+        <translation>Bis: %1</translation>
     </message>
 </context>
 <context>
@@ -2286,15 +2287,15 @@ Zu Beginn wählt ein Administrator %1, gibt das Administratorpasswort ein und le
     </message>
     <message>
         <source>%1 - Id: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ID: %2</translation>
     </message>
     <message>
         <source>Time Registration for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiterfassung für %1</translation>
     </message>
     <message>
         <source>Total hours: %1      |      Total break hours: %2      |      Total working days: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden gesamt: %1      |      Pausenstunden gesamt: %2      |      Arbeitstage gesamt: %3</translation>
     </message>
 </context>
 <context>
@@ -2419,7 +2420,7 @@ Zu Beginn wählt ein Administrator %1, gibt das Administratorpasswort ein und le
     </message>
     <message>
         <source>%1 - Id: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ID: %2</translation>
     </message>
 </context>
 <context>
@@ -2429,68 +2430,68 @@ Zu Beginn wählt ein Administrator %1, gibt das Administratorpasswort ein und le
         <extracomment>Column headings of the payroll export&apos;s entries file.
 ----------
 Column headings of the payroll export&apos;s summary file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitarbeiter-ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Social security number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozialversicherungsnummer</translation>
     </message>
     <message>
         <source>Clock-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommen</translation>
     </message>
     <message>
         <source>Clock-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen</translation>
     </message>
     <message>
         <source>Break minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenminuten</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Stunden</translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished">Projekte</translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Break the rule asks</source>
         <extracomment>Heading of the column with the break minutes the office&apos;s break rule asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause laut Pausenregel</translation>
     </message>
     <message>
         <source>Total hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden gesamt</translation>
     </message>
     <message>
         <source>Total break hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenstunden gesamt</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitstage</translation>
     </message>
     <message>
         <source>Target hours</source>
-        <translation type="unfinished">Sollstunden</translation>
+        <translation>Sollstunden</translation>
     </message>
     <message>
         <source>Credited hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutgeschriebene Stunden</translation>
     </message>
     <message>
         <source>Balance at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo am Ende</translation>
     </message>
 </context>
 <context>
@@ -2498,7 +2499,7 @@ Column headings of the payroll export&apos;s summary file.</extracomment>
     <message>
         <source>Filed in: </source>
         <extracomment>Starts the list of an entry&apos;s projects, &quot;Filed in: Project A, Project B. &quot;, followed by its comment. It must not hold a full stop followed by a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Projekte: </translation>
     </message>
 </context>
 <context>
@@ -2685,44 +2686,44 @@ Column headings of the payroll export&apos;s summary file.</extracomment>
     </message>
     <message>
         <source>Quorvel Time Sheet for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel-Stundenzettel für %1</translation>
     </message>
     <message>
         <source>Time sheet for %1 - Id: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenzettel für %1 - ID: %2</translation>
     </message>
     <message>
         <source>SSN: %1</source>
         <extracomment>SSN: the employee&apos;s social security number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SV-Nr.: %1</translation>
     </message>
     <message>
         <source>Clocked in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommen</translation>
     </message>
     <message>
         <source>Clocked out</source>
-        <translation type="unfinished">Gehen gebucht</translation>
+        <translation>Gehen</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished">Stunden</translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished">Kommentare</translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished">Summe:</translation>
+        <translation>Summe:</translation>
     </message>
     <message>
         <source>Working days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitstage: %1</translation>
     </message>
 </context>
 <context>
@@ -2749,90 +2750,90 @@ Column headings of the payroll export&apos;s summary file.</extracomment>
     </message>
     <message>
         <source>Database Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler: %1</translation>
     </message>
 </context>
 <context>
     <name>updateCheck</name>
     <message>
         <source>Error connecting to the update service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Update-Dienst.</translation>
     </message>
     <message>
         <source>An error occurred when Quorvel tried to connect to the internet. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verbinden mit dem Internet ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This build has no update service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ausgabe hat keinen Update-Dienst.</translation>
     </message>
     <message>
         <source>This copy of Quorvel was built without the address of an update service, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Quorvel-Ausgabe wurde ohne die Adresse eines Update-Dienstes erstellt und kann daher nicht nach Updates suchen.</translation>
     </message>
     <message>
         <source>The update service&apos;s address is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Update-Dienstes ist nicht sicher.</translation>
     </message>
     <message>
         <source>Quorvel asks its update service only over https, and &quot;%1&quot; is not such an address. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel fragt seinen Update-Dienst nur über https ab, und „%1“ ist keine solche Adresse. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Update available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update für %1 verfügbar</translation>
     </message>
     <message>
         <source>An update is available for your version of Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Ihre Quorvel-Version ist ein Update verfügbar.</translation>
     </message>
     <message>
         <source>What&apos;s new:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen:</translation>
     </message>
     <message>
         <source>The new version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version: %1</translation>
     </message>
     <message>
         <source>Installed version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Version: %1</translation>
     </message>
     <message>
         <source>Do you want to download the newest version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die neueste Version herunterladen?</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen...</translation>
     </message>
     <message>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-Seite konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Please visit %1 in your web browser.</source>
-        <translation type="unfinished">Bitte öffnen Sie %1 in Ihrem Webbrowser.</translation>
+        <translation>Bitte öffnen Sie %1 in Ihrem Webbrowser.</translation>
     </message>
     <message>
         <source>No updates found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Updates gefunden.</translation>
     </message>
     <message>
         <source>No updates where found for Quorvel. Please check again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Quorvel wurden keine Updates gefunden. Bitte sehen Sie später wieder nach.</translation>
     </message>
     <message>
         <source>The update service sent an answer Quorvel cannot use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Dienst hat eine Antwort gesendet, die Quorvel nicht verwenden kann.</translation>
     </message>
     <message>
         <source>Its download address is not a web address. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die darin genannte Download-Adresse ist keine Webadresse. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
