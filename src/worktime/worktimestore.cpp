@@ -2,6 +2,10 @@
 
 #include "clock/timeentries.h"
 #include "data/entryrows.h"
+#include "data/history.h"
+#include "data/hours.h"
+#include "data/localseconds.h"
+#include "data/sqldatetime.h"
 #include "data/statements.h"
 
 #include <array>
@@ -317,6 +321,54 @@ std::optional<worktime::AccountData> load(DbConnection &db, qint64 employeeId)
     if (!worked)
         return std::nullopt;
     return load(db, employeeId, *worked);
+}
+
+std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeId, int roundingSteps,
+                                              EntryTexts &texts)
+{
+    const auto kept = history::isKept(db);
+    if (!kept)
+        return std::nullopt;
+    if (!*kept)
+        return QVector<TimeEntry>();
+    return readOne(db, db.statements().worktimeKeptEntriesOf.arg(id(employeeId)), [&](EntryRows &rows) {
+        QVector<TimeEntry> entries;
+        const int cId = rows.columnIndex("entry_id");
+        const int cIn = rows.columnIndex("old_clock_in");
+        const int cOut = rows.columnIndex("old_clock_out");
+        const int cBreak = rows.columnIndex("old_break");
+        LocalSeconds localSeconds;
+        QHash<QString, int> breaks;
+        while (rows.next()) {
+            TimeEntry e;
+            e.id = rows.id(cId);
+            const bool inRead = sqlDateTime::parse(rows.bytes(cIn), e.inDate, e.inTime);
+            if (!inRead)
+                e.inTime = QTime();
+            const QString breakText = rows.text(cBreak);
+            auto at = breaks.constFind(breakText);
+            if (at == breaks.cend())
+                at = breaks.insert(breakText, texts.addBreak(breakText));
+            e.breakAt = at.value();
+            const QByteArrayView out = rows.bytes(cOut);
+            if (!out.isEmpty()) {
+                // As in the window's list: an unreadable clock-out is finished, with no hours.
+                const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
+                if (!outRead) {
+                    if (!e.outDate.isValid())
+                        e.outDate = QDate(1, 1, 1);
+                    e.outTime = QTime();
+                    texts.unreadableOut.insert(e.id, rows.text(cOut));
+                }
+                const qint64 seconds = outRead && inRead
+                    ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
+                    : 0;
+                e.netSteps = hours::entrySteps(seconds, breakText, roundingSteps).net;
+            }
+            entries.append(e);
+        }
+        return entries;
+    });
 }
 
 bool keepWorkedDays(DbConnection &db, bool kept, qint64 employeeId)
