@@ -27,9 +27,25 @@ QString dayText(const QDate &day)
     return day.toString(dayFormat);
 }
 
-QDate dayOf(const QString &text)
+// Read digit by digit: QDate::fromString with a format costs thousands of instructions a
+// call, which the holidays and absences of years add up to in every rebuild of the window.
+QDate dayOf(QByteArrayView text)
 {
-    return QDate::fromString(text, dayFormat);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return {};
+    const auto number = [text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (year < 1 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
 }
 
 bool written(const DbConnection &db)
@@ -44,7 +60,7 @@ AccountSettings readSettings(EntryRows &rows)
 {
     AccountSettings settings;
     if (rows.next()) {
-        settings.start = dayOf(rows.text(rows.columnIndex("start_day")));
+        settings.start = dayOf(rows.bytes(rows.columnIndex("start_day")));
         settings.openingMinutes = qint64(rows.number(rows.columnIndex("opening_minutes")));
         settings.vacationDaysPerYear = int(rows.number(rows.columnIndex("vacation_days")));
     }
@@ -60,7 +76,7 @@ QList<Contract> readContracts(EntryRows &rows)
         cDays[i] = rows.columnIndex(weekdayColumns[i]);
     while (rows.next()) {
         Contract contract;
-        contract.validFrom = dayOf(rows.text(cFrom));
+        contract.validFrom = dayOf(rows.bytes(cFrom));
         if (!contract.validFrom.isValid())
             continue;
         for (std::size_t i = 0; i < cDays.size(); ++i)
@@ -76,7 +92,7 @@ QList<Holiday> readHolidays(EntryRows &rows)
     const int cDay = rows.columnIndex("day");
     const int cName = rows.columnIndex("name");
     while (rows.next()) {
-        const QDate day = dayOf(rows.text(cDay));
+        const QDate day = dayOf(rows.bytes(cDay));
         if (day.isValid())
             holidays << Holiday{day, rows.text(cName)};
     }
@@ -90,7 +106,7 @@ QList<Absence> readAbsences(EntryRows &rows)
     const int cKind = rows.columnIndex("kind");
     const int cHalf = rows.columnIndex("half");
     while (rows.next()) {
-        const QDate day = dayOf(rows.text(cDay));
+        const QDate day = dayOf(rows.bytes(cDay));
         const auto kind = worktime::kindFromWord(rows.text(cKind));
         if (day.isValid() && kind)
             absences << Absence{day, *kind, rows.number(cHalf) != 0};
@@ -104,7 +120,7 @@ WorkedDays readKept(EntryRows &rows)
     const int cDay = rows.columnIndex("day");
     const int cSeconds = rows.columnIndex("seconds");
     while (rows.next()) {
-        const QDate day = dayOf(rows.text(cDay));
+        const QDate day = dayOf(rows.bytes(cDay));
         if (day.isValid())
             kept[day] += qint64(rows.number(cSeconds));
     }
