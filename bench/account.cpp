@@ -1,5 +1,6 @@
 #include "account.h"
 
+#include "instructions.h"
 #include "listwindow.h"
 
 #include "clock/timeentriesmodel.h"
@@ -9,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace bench {
 namespace {
@@ -64,9 +68,39 @@ QString generate(const QString &path, bool withAccount)
     return ok ? QString() : db.error().message;
 }
 
+// One rebuild of each file counted under callgrind, each in a process of its own.
+Figure countAccountRebuild(const QString &plainFile, const QString &accountFile)
+{
+    Figure figure;
+    figure.name = QStringLiteral("Instructions (callgrind), list rebuild with the working-time account, "
+                                 "1 employee's %1 entries")
+                      .arg(workdays * entriesPerDay);
+    figure.unit = QStringLiteral("M instr");
+    figure.floorName = QStringLiteral("the same rebuild without a contract");
+    figure.bar = 1.2;
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        figure.pending = QStringLiteral("valgrind is not installed");
+        return figure;
+    }
+    const benchData::Shape shape{1, workdays * entriesPerDay};
+    QString failure;
+    const auto plain = countWork(valgrind, QStringLiteral("rebuild"), plainFile, shape, &failure);
+    const auto account = plain ? countWork(valgrind, QStringLiteral("rebuild"), accountFile, shape, &failure)
+                               : std::nullopt;
+    if (!account) {
+        figure.pending = failure;
+        figure.broken = true;
+        return figure;
+    }
+    figure.value = double(*account) / 1e6;
+    figure.floor = double(*plain) / 1e6;
+    return figure;
+}
+
 } // namespace
 
-Figure measureAccountRebuild(int rounds)
+QList<Figure> measureAccountRebuild(int rounds)
 {
     Figure figure;
     figure.name = QStringLiteral("List rebuild with the working-time account (initiateUser, offscreen), "
@@ -85,7 +119,7 @@ Figure measureAccountRebuild(int rounds)
         if (!error.isEmpty()) {
             figure.pending = QStringLiteral("generating the data failed: ") + error;
             figure.broken = true;
-            return figure;
+            return {figure};
         }
     }
     Window plain(plainFile);
@@ -95,17 +129,23 @@ Figure measureAccountRebuild(int rounds)
     for (int row = 0; row < account.window->entries()->rowCount(); ++row)
         listed << account.window->entries()->entry(row);
     const QDate today = appClock::now().date();
-    QList<double> withAccount, without, accountWork;
+    QList<double> withAccount, without, accountWork, ratios;
     constexpr int warmUp = 2;
+    constexpr int triesPerRound = 3;
     for (int i = 0; i < warmUp + rounds; ++i) {
         // Interleaved, in turns, with the paints each leaves behind let happen before the next,
-        // so load from other processes and late paints fall on both sides alike.
-        double p = 0, a = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == (i % 2 == 0))
-                p = plain.rebuild(1);
-            else
-                a = account.rebuild(1);
+        // so load from other processes and late paints fall on both sides alike. Each side's
+        // figure of the round is the least of a few rebuilds: other processes only ever add time.
+        double p = -1, a = -1;
+        for (int turn = 0; turn < 2 * triesPerRound; ++turn) {
+            const bool plainTurn = (turn % 2 == 0) == (i % 2 == 0);
+            const double t = plainTurn ? plain.rebuild(1) : account.rebuild(1);
+            double &least = plainTurn ? p : a;
+            if (t < 0) {
+                least = -1;
+                break;
+            }
+            least = least < 0 ? t : qMin(least, t);
             QCoreApplication::processEvents();
         }
         QElapsedTimer timer;
@@ -116,21 +156,31 @@ Figure measureAccountRebuild(int rounds)
         if (p < 0 || a < 0 || !data || !worktime::hasAccount(*data)) {
             figure.pending = QStringLiteral("the list was never painted, or the account not read");
             figure.broken = true;
-            return figure;
+            return {figure};
         }
         if (i < warmUp)
             continue;
         without << p;
         withAccount << a;
         accountWork << w;
+        ratios << a / p;
     }
     figure.value = median(withAccount);
     figure.floor = median(without);
     figure.details = {{QStringLiteral("the account alone: its rows read, the listed entries summed per day, the "
                                       "balance and the line"),
                        median(accountWork), {}}};
-    figure.note = QStringLiteral("%1 rounds; %2 rows listed").arg(rounds).arg(account.window->entries()->rowCount());
-    return figure;
+    // A round's rebuilds ran interleaved, so its own ratio shares the load of its moment.
+    std::sort(ratios.begin(), ratios.end());
+    figure.note = QStringLiteral("%1 rounds of the least of %6 rebuilds each; %2 rows listed; "
+                                 "the rounds' own ratios: median %3x, from %4x to %5x")
+                      .arg(rounds)
+                      .arg(account.window->entries()->rowCount())
+                      .arg(median(ratios), 0, 'f', 2)
+                      .arg(ratios.first(), 0, 'f', 2)
+                      .arg(ratios.last(), 0, 'f', 2)
+                      .arg(triesPerRound);
+    return {figure, countAccountRebuild(plainFile, accountFile)};
 }
 
 } // namespace bench

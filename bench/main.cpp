@@ -193,10 +193,11 @@ int main(int argc, char *argv[])
     }
     // Its own data: one employee's five years, with and without an account.
     if (wanted("account")) {
-        const bench::Figure f = bench::measureAccountRebuild(rounds);
-        bench::print(f);
-        failed += f.broken ? 1 : 0;
-        figures << f;
+        for (const bench::Figure &f : bench::measureAccountRebuild(rounds)) {
+            bench::print(f);
+            failed += f.broken ? 1 : 0;
+            figures << f;
+        }
     }
     say(QString());
     say(QStringLiteral("Summary"));

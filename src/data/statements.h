@@ -170,6 +170,8 @@ struct Statements {
     QString worktimeAbsenceDelete;  // binds emp_id, day
     QString worktimeKeptOf;         // %1; seconds per day, ascending day
     QString worktimeKeptAdd;        // binds emp_id, day, seconds
+    // The entries new periods deleted, as the edit history keeps them; %1; ascending entry id.
+    QString worktimeKeptEntriesOf;
 };
 
 const Statements &statementsFor(Dialect dialect);

@@ -221,6 +221,8 @@ Statements make()
                             "GROUP BY day ORDER BY day COLLATE \"C\"");
     s.worktimeKeptAdd = text("INSERT INTO \"KeptWorkDays\" (emp_id, day, seconds) "
                              "VALUES (CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS BIGINT))");
+    s.worktimeKeptEntriesOf = text("SELECT entry_id, old_clock_in, old_clock_out, old_break FROM \"EntryHistory\" "
+                                   "WHERE emp_id=%1 AND action='newPeriod' ORDER BY entry_id");
     return s;
 }
 

@@ -210,6 +210,8 @@ Statements make()
     s.worktimeKeptOf = text("SELECT day, SUM(seconds) AS seconds FROM 'KeptWorkDays' WHERE emp_id=%1 "
                             "GROUP BY day ORDER BY day");
     s.worktimeKeptAdd = text("INSERT INTO 'KeptWorkDays' (emp_id, day, seconds) VALUES (?, ?, ?)");
+    s.worktimeKeptEntriesOf = text("SELECT entry_id, old_clock_in, old_clock_out, old_break FROM 'EntryHistory' "
+                                   "WHERE emp_id=%1 AND action='newPeriod' ORDER BY entry_id");
     return s;
 }
 

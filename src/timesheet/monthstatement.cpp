@@ -170,8 +170,14 @@ std::optional<Statement> load(DbConnection &db, qint64 employeeId, const QDate &
     const auto data = worktimeStore::load(db, employeeId, worktimeStore::workedDays(*reg.entries, reg.roundingSteps));
     if (!data)
         return std::nullopt;
-    return build(reg.fullname, employeeId, month, *reg.entries, reg.texts, reg.roundingSteps, *data,
-                 breakRules::read(db), today);
+    // The entries earlier periods deleted are listed as before; all of them came before any
+    // of today's entries, so the list stays in ascending id.
+    auto entries = worktimeStore::keptEntries(db, employeeId, reg.roundingSteps, reg.texts);
+    if (!entries)
+        return std::nullopt;
+    *entries += *reg.entries;
+    return build(reg.fullname, employeeId, month, *entries, reg.texts, reg.roundingSteps, *data, breakRules::read(db),
+                 today);
 }
 
 QString html(const QList<Statement> &statements)

@@ -2,6 +2,10 @@
 
 #include "clock/timeentries.h"
 #include "data/entryrows.h"
+#include "data/history.h"
+#include "data/hours.h"
+#include "data/localseconds.h"
+#include "data/sqldatetime.h"
 #include "data/statements.h"
 
 #include <array>
@@ -23,9 +27,25 @@ QString dayText(const QDate &day)
     return day.toString(dayFormat);
 }
 
-QDate dayOf(const QString &text)
+// Read digit by digit: QDate::fromString with a format costs thousands of instructions a
+// call, which the holidays and absences of years add up to in every rebuild of the window.
+QDate dayOf(QByteArrayView text)
 {
-    return QDate::fromString(text, dayFormat);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return {};
+    const auto number = [text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (year < 1 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
 }
 
 bool written(const DbConnection &db)
@@ -40,7 +60,7 @@ AccountSettings readSettings(EntryRows &rows)
 {
     AccountSettings settings;
     if (rows.next()) {
-        settings.start = dayOf(rows.text(rows.columnIndex("start_day")));
+        settings.start = dayOf(rows.bytes(rows.columnIndex("start_day")));
         settings.openingMinutes = qint64(rows.number(rows.columnIndex("opening_minutes")));
         settings.vacationDaysPerYear = int(rows.number(rows.columnIndex("vacation_days")));
     }
@@ -56,7 +76,7 @@ QList<Contract> readContracts(EntryRows &rows)
         cDays[i] = rows.columnIndex(weekdayColumns[i]);
     while (rows.next()) {
         Contract contract;
-        contract.validFrom = dayOf(rows.text(cFrom));
+        contract.validFrom = dayOf(rows.bytes(cFrom));
         if (!contract.validFrom.isValid())
             continue;
         for (std::size_t i = 0; i < cDays.size(); ++i)
@@ -72,7 +92,7 @@ QList<Holiday> readHolidays(EntryRows &rows)
     const int cDay = rows.columnIndex("day");
     const int cName = rows.columnIndex("name");
     while (rows.next()) {
-        const QDate day = dayOf(rows.text(cDay));
+        const QDate day = dayOf(rows.bytes(cDay));
         if (day.isValid())
             holidays << Holiday{day, rows.text(cName)};
     }
@@ -86,7 +106,7 @@ QList<Absence> readAbsences(EntryRows &rows)
     const int cKind = rows.columnIndex("kind");
     const int cHalf = rows.columnIndex("half");
     while (rows.next()) {
-        const QDate day = dayOf(rows.text(cDay));
+        const QDate day = dayOf(rows.bytes(cDay));
         const auto kind = worktime::kindFromWord(rows.text(cKind));
         if (day.isValid() && kind)
             absences << Absence{day, *kind, rows.number(cHalf) != 0};
@@ -100,7 +120,7 @@ WorkedDays readKept(EntryRows &rows)
     const int cDay = rows.columnIndex("day");
     const int cSeconds = rows.columnIndex("seconds");
     while (rows.next()) {
-        const QDate day = dayOf(rows.text(cDay));
+        const QDate day = dayOf(rows.bytes(cDay));
         if (day.isValid())
             kept[day] += qint64(rows.number(cSeconds));
     }
@@ -317,6 +337,54 @@ std::optional<worktime::AccountData> load(DbConnection &db, qint64 employeeId)
     if (!worked)
         return std::nullopt;
     return load(db, employeeId, *worked);
+}
+
+std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeId, int roundingSteps,
+                                              EntryTexts &texts)
+{
+    const auto kept = history::isKept(db);
+    if (!kept)
+        return std::nullopt;
+    if (!*kept)
+        return QVector<TimeEntry>();
+    return readOne(db, db.statements().worktimeKeptEntriesOf.arg(id(employeeId)), [&](EntryRows &rows) {
+        QVector<TimeEntry> entries;
+        const int cId = rows.columnIndex("entry_id");
+        const int cIn = rows.columnIndex("old_clock_in");
+        const int cOut = rows.columnIndex("old_clock_out");
+        const int cBreak = rows.columnIndex("old_break");
+        LocalSeconds localSeconds;
+        QHash<QString, int> breaks;
+        while (rows.next()) {
+            TimeEntry e;
+            e.id = rows.id(cId);
+            const bool inRead = sqlDateTime::parse(rows.bytes(cIn), e.inDate, e.inTime);
+            if (!inRead)
+                e.inTime = QTime();
+            const QString breakText = rows.text(cBreak);
+            auto at = breaks.constFind(breakText);
+            if (at == breaks.cend())
+                at = breaks.insert(breakText, texts.addBreak(breakText));
+            e.breakAt = at.value();
+            const QByteArrayView out = rows.bytes(cOut);
+            if (!out.isEmpty()) {
+                // As in the window's list: an unreadable clock-out is finished, with no hours.
+                const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
+                if (!outRead) {
+                    if (!e.outDate.isValid())
+                        e.outDate = QDate(1, 1, 1);
+                    e.outTime = QTime();
+                    texts.unreadableOut.insert(e.id, rows.text(cOut));
+                }
+                const qint64 seconds = outRead && inRead
+                    ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
+                    : 0;
+                e.netSteps = hours::entrySteps(seconds, breakText, roundingSteps).net;
+            }
+            entries.append(e);
+        }
+        return entries;
+    });
 }
 
 bool keepWorkedDays(DbConnection &db, bool kept, qint64 employeeId)

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class EntryTexts;
 struct TimeEntry;
 
 // Reading and writing the working-time account. Each function expects an open connection;
@@ -60,6 +61,12 @@ std::optional<worktime::WorkedDays> workedDays(DbConnection &db, qint64 employee
 std::optional<worktime::AccountData> load(DbConnection &db, qint64 employeeId, const worktime::WorkedDays &worked);
 // The same, reading the employee's entries as well.
 std::optional<worktime::AccountData> load(DbConnection &db, qint64 employeeId);
+
+// The entries new periods deleted, read back from the edit history as the time registration
+// window reads entries: ascending id, hours rounded by `roundingSteps`, texts kept in `texts`.
+// Empty without a history.
+std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeId, int roundingSteps,
+                                              EntryTexts &texts);
 
 // Run inside a new period's transaction, before its delete: keeps the worked seconds per day
 // of the entries about to be deleted. Does nothing and succeeds where `kept` (isKept) is false.

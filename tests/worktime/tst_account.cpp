@@ -6,7 +6,9 @@
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/dbconnection.h"
+#include "data/history.h"
 #include "data/statements.h"
+#include "timesheet/monthstatement.h"
 #include "worktime/accountline.h"
 #include "worktime/worktimestore.h"
 
@@ -38,6 +40,7 @@ private slots:
     void workedAsTheWindowCounts();
     void rowsReadBackAsWritten();
     void newPeriodKeepsTheAccount();
+    void newPeriodKeepsTheStatement();
     void windowShowsTheLineOnlyWithAContract();
     void storeWithoutTheTablesHasNoAccount();
     void usersPageShowsBalances();
@@ -234,6 +237,49 @@ void tst_account::newPeriodKeepsTheAccount()
     QCOMPARE(summary(*later, QDate(2026, 3, 10)).balance, qint64((-150 + 180 - 480) * 60));
     // Bo's account is his own.
     QVERIFY(worktimeStore::keptDays(*m_db, 2)->isEmpty());
+}
+
+void tst_account::newPeriodKeepsTheStatement()
+{
+    annasMarch();
+    // A break below the rule, marked while the rule is on, and an entry of the month before.
+    fixtures::exec(m_path, "INSERT INTO Settings (setting, value) VALUES ('breakRule', 'on;360:30;540:45')");
+    addEntry("2026-03-04 08:00:00", "2026-03-04 15:00:00", 0);
+    addEntry("2026-02-27 08:00:00", "2026-02-27 12:15:00", 15);
+    // An edit's record holds values the statement no longer shows.
+    const qint64 edited = fixtures::scalar(m_path, "SELECT id FROM TimeTracking WHERE clock_in='2026-03-03 08:00:00'")
+                              .toLongLong();
+    history::EntryChange change(true, history::Who::Administrator, history::Action::Edit, "2026-03-20 10:00:00");
+    QVERIFY(change.begin(*m_db, edited));
+    fixtures::exec(m_path, "UPDATE TimeTracking SET clock_out='2026-03-03 16:40:00' WHERE id=?", {edited});
+    QVERIFY(change.finish(*m_db));
+    const QDate today(2026, 4, 2);
+    m_clock->set(QDateTime(today, QTime(9, 0)));
+    const QList<QDate> months{QDate(2026, 2, 1), QDate(2026, 3, 1)};
+    QStringList was;
+    for (const QDate &month : months) {
+        const auto statement = monthStatement::load(*m_db, 1, month, today);
+        QVERIFY(statement);
+        was << monthStatement::html({*statement});
+    }
+    QVERIFY(was[0].contains("12:15"));
+    QVERIFY(was[1].contains("22:00"));
+    QVERIFY(was[1].contains("(!)"));
+    QVERIFY(was[1].contains("16:40") && !was[1].contains("17:00"));
+    const auto accountWas = worktimeStore::load(*m_db, 1);
+    QVERIFY(accountWas);
+
+    QVERIFY(!account::startNewPeriod(*m_db, 1, history::Who::Employee).error.isSet);
+    QCOMPARE(entryCount(1), 0);
+    for (int i = 0; i < months.size(); ++i) {
+        const auto statement = monthStatement::load(*m_db, 1, months[i], today);
+        QVERIFY(statement);
+        QCOMPARE(monthStatement::html({*statement}), was[i]);
+    }
+    const auto accountIs = worktimeStore::load(*m_db, 1);
+    QVERIFY(accountIs);
+    QCOMPARE(summary(*accountIs, today).balance, summary(*accountWas, today).balance);
+    QCOMPARE(summary(*accountIs, today).vacationTaken, summary(*accountWas, today).vacationTaken);
 }
 
 void tst_account::windowShowsTheLineOnlyWithAContract()
