@@ -16,14 +16,6 @@ void simpleMsg(const QString &message, const QString &explanation, const QString
 
 namespace ui {
 namespace {
-
-// The words Qt's standard buttons in these windows show (QDialogButtonBox, QMessageBox). Qt's
-// own catalogue translates them where Debian ships it for Qt 6; for a language it lacks
-// (Swedish has only an older one) Qt finds them in the program's catalogue, listed here.
-[[maybe_unused]] constexpr const char *standardButtonWords[] = {
-    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
-    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
-};
 // A server's own reason (a trigger's refusal, say) says more than any code; the cause in words
 // follows it. A commit whose answer was lost is neither: it may have been stored.
 QString dbErrorExplanation(const DbError &error)
