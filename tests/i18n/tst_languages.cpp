@@ -7,6 +7,7 @@
 #include "clock/frmtimestamp.h"
 #include "clock/timeentriesmodel.h"
 #include "data/cmnfunc.h"
+#include "shell/frmabout.h"
 #include "shell/timestamptoolbar.h"
 
 #include "support/employeewindow.h"
@@ -84,6 +85,8 @@ private slots:
     void loginClockingAndTimeSheet();
     void standardButtons_data();
     void standardButtons();
+    void aboutWindow_data();
+    void aboutWindow();
 
 private:
     frmTimestamp *timestampWindow() const
@@ -262,6 +265,30 @@ void tst_languages::standardButtons()
     });
     employee.window->findChild<QAction *>("statementItem")->trigger();
     QUORVEL_VERIFY_DRIVER(driver);
+    for (const QString &line : captions.wrong())
+        qInfo().noquote() << line;
+    QVERIFY2(captions.wrong().isEmpty(), qPrintable(QStringLiteral("%1 captions are wrong").arg(captions.wrong().size())));
+}
+
+void tst_languages::aboutWindow_data()
+{
+    loginClockingAndTimeSheet_data();
+}
+
+// The About texts are made outside any window class; they too come from the catalogue.
+void tst_languages::aboutWindow()
+{
+    QFETCH(QString, language);
+    qputenv("QUORVEL_LANGUAGE", language.toLatin1());
+    language::install();
+    Captions captions(language);
+    frmMain start(m_app->quorvelDB);
+    start.findChild<QAction *>("FileAboutQuorvel")->trigger();
+    QTRY_VERIFY(frmAbout::instance());
+    const QStringList lines = frmAbout::instance()->lblAboutText->text().split(u'\n');
+    captions.check(lines.value(lines.size() - 3), "aboutText", "Icons by Oxygen Icons.");
+    captions.check(lines.value(lines.size() - 1), "aboutText", "Using technology by SQLite.");
+    delete frmAbout::instance();
     for (const QString &line : captions.wrong())
         qInfo().noquote() << line;
     QVERIFY2(captions.wrong().isEmpty(), qPrintable(QStringLiteral("%1 captions are wrong").arg(captions.wrong().size())));
