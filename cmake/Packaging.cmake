@@ -21,10 +21,10 @@ and the general settings.
 All data lives in one SQLite file; an office with several terminals shares
 one PostgreSQL server instead.")
 # The libraries the program and its modules link are found from the binaries; these are the
-# pieces loaded by name at run time, which no binary shows: Qt's database drivers and the
-# display plugins.
+# pieces loaded by name at run time, which no binary shows: Qt's database drivers, the
+# display plugins and Qt's own catalogues for its dialogs and standard buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-psql, qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

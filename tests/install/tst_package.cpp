@@ -116,7 +116,7 @@ void tst_package::controlData()
     // Found in the binaries, and the pieces loaded by name that no binary shows.
     for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6webenginewidgets6", "libqt6network6", "libqt6charts6",
                                 "libqt6openglwidgets6",
-                                "libqt6sql6-sqlite", "libqt6sql6-psql", "qt6-qpa-plugins"})
+                                "libqt6sql6-sqlite", "libqt6sql6-psql", "qt6-qpa-plugins", "qt6-translations-l10n"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(package + (" not in: " + depends)));
 }
 
