@@ -53,8 +53,9 @@ QString statementHtml(const Statement &s)
     const QString dayFormat = QStringLiteral("ddd ") + locale.dateFormat(QLocale::ShortFormat);
     QString out;
     out += QStringLiteral("<section>");
-    out += QStringLiteral("<h1>%1</h1>\n")
-               .arg(esc(tr("Monthly statement %1").arg(locale.toString(s.month, QStringLiteral("MMMM yyyy")))));
+    // The month on its own, not inside a date: Finnish, say, inflects a date's month name.
+    const QString month = locale.standaloneMonthName(s.month.month()) + u' ' + QString::number(s.month.year());
+    out += QStringLiteral("<h1>%1</h1>\n").arg(esc(tr("Monthly statement %1").arg(month)));
     out += QStringLiteral("<h3>%1</h3>\n").arg(esc(tr("%1 - Id: %2").arg(s.name, QString::number(s.employeeId))));
     if (!s.hasAccount)
         out += QStringLiteral("<p>%1</p>\n").arg(esc(tr("No contract: the days have no target hours.")));

@@ -60,6 +60,8 @@ private slots:
     void initTestCase();
     void allEmployeesInOnePdf();
     void monthInProgressCountsThroughYesterday();
+    void headingNamesTheMonthOnItsOwn_data();
+    void headingNamesTheMonthOnItsOwn();
     void employeePrintsTheirOwnFromTheWindow();
 };
 
@@ -179,6 +181,28 @@ void tst_statement::monthInProgressCountsThroughYesterday()
     const auto april = monthStatement::build("Anna", 1, QDate(2026, 4, 1), {}, {}, 1, data, {}, QDate(2026, 3, 4));
     QCOMPARE(april.balanceBefore, -7 * 3600);
     QCOMPARE(april.balanceAfter, -7 * 3600);
+}
+
+void tst_statement::headingNamesTheMonthOnItsOwn_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "March 2026";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "M\u00e4rz 2026";
+    // Inside a date Finnish says "maaliskuuta".
+    QTest::newRow("fi_FI") << QLocale(QLocale::Finnish, QLocale::Finland) << "maaliskuu 2026";
+    QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << "mars 2026";
+}
+
+void tst_statement::headingNamesTheMonthOnItsOwn()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, heading);
+    QLocale::setDefault(locale);
+    const auto s = monthStatement::build("Anna", 1, QDate(2026, 3, 1), {}, {}, 1, {}, {}, QDate(2026, 4, 1));
+    const QString html = monthStatement::html({s});
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY2(html.contains("<h1>Monthly statement " + heading + "</h1>"), qPrintable(html.left(200)));
 }
 
 void tst_statement::employeePrintsTheirOwnFromTheWindow()
