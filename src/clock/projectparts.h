@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QString>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 // The projects part of a list's fourth cell, "Filed in: " + the names joined by ", " + ". ",
@@ -19,10 +21,21 @@ inline constexpr char16_t lead[] = u"Filed in: ";
 // The ids of a stored list in order; a piece that is no int names no project and reads -1.
 Ids ids(QByteArrayView stored);
 
-// Up to four ids below 32768, as nearly every stored list holds.
+// Up to four ids below 32768, as nearly every stored list holds, in eight bytes: the places
+// after the last id hold `none`, which no such id is.
 struct SmallIds {
-    std::array<quint16, 4> ids{};
-    int count = 0;
+    static constexpr quint16 none = 0xffff;
+    std::array<quint16, 4> ids{none, none, none, none};
+    // The ids have their top bit clear, the places after them have it set.
+    int count() const
+    {
+        quint64 bits;
+        std::memcpy(&bits, ids.data(), sizeof bits);
+        return qPopulationCount(~bits & 0x8000800080008000ull);
+    }
+    bool isFull() const { return ids.back() != none; }
+    // Only while not full, and only an id below 32768.
+    void append(quint16 id) { ids[count()] = id; }
 };
 // The ids of a stored list of up to four such pieces of digits, read in one pass; nothing for
 // any other list, which ids() reads.

@@ -185,11 +185,12 @@ private:
             part.way = Part::General;
             return part;
         }
-        if (e.projects.count == 0)
+        const int count = e.projects.count();
+        if (count == 0)
             return part;
         part.way = Part::Plain;
         part.room = std::size(projectParts::lead) + std::size(u".<br />") + nameBlock;
-        for (int i = 0; i < e.projects.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const Name &name = nameOf(e.projects.ids[i]);
             part.room += qMax(name.size, name.dividedSize);
         }
@@ -208,8 +209,8 @@ private:
             size += fixed + m_texts.breakText(e).size() + e.commentSize;
             if (e.projectsSize > 0)
                 size += std::size(projectParts::lead) + perId * (e.projectsSize / 2 + 1);
-            else if (e.projects.count > 0)
-                size += std::size(projectParts::lead) + perId * e.projects.count;
+            else if (const int count = e.projects.count())
+                size += std::size(projectParts::lead) + perId * count;
         }
         html.reserve(size);
         adviseLargePages(html);
@@ -394,7 +395,7 @@ private:
         QChar *at = std::copy(std::begin(projectParts::lead), std::end(projectParts::lead) - 1, m_out.at());
         const QChar *const texts = m_nameTexts.constData();
         bool divided = !m_both;
-        for (int i = 0; i < projects.count; ++i) {
+        for (int i = 0, count = projects.count(); i < count; ++i) {
             const Name &name = nameOf(projects.ids[i]);
             const qsizetype skip = i == 0 ? 2 : 0;
             qsizetype from = name.at, size = name.size;
