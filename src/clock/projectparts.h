@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <QtAlgorithms>
+#include <QtEndian>
 
 #include <array>
 #include <cstring>
@@ -26,12 +27,13 @@ Ids ids(QByteArrayView stored);
 struct SmallIds {
     static constexpr quint16 none = 0xffff;
     std::array<quint16, 4> ids{none, none, none, none};
-    // The ids have their top bit clear, the places after them have it set.
+    // The ids have their top bit clear: the first place with it set ends them.
     int count() const
     {
         quint64 bits;
         std::memcpy(&bits, ids.data(), sizeof bits);
-        return qPopulationCount(~bits & 0x8000800080008000ull);
+        const quint64 ends = qFromLittleEndian(bits) & 0x8000800080008000ull;
+        return ends ? int(qCountTrailingZeroBits(ends) >> 4) : int(ids.size());
     }
     bool isFull() const { return ids.back() != none; }
     // Only while not full, and only an id below 32768.
