@@ -52,10 +52,10 @@ std::optional<SmallIds> smallIds(QByteArrayView stored)
     const auto endPiece = [&] {
         if (digits == 0)
             return;
-        if (small.count == int(small.ids.size()) || value > 0x7fff)
+        if (small.isFull() || value > 0x7fff)
             ok = false;
         else
-            small.ids[small.count++] = quint16(value);
+            small.append(quint16(value));
         value = digits = 0;
     };
     for (const char c : stored) {
@@ -115,9 +115,9 @@ QString ProjectParts::get(QByteArrayView stored)
     const projectParts::Ids ids = projectParts::ids(stored);
     projectParts::SmallIds small;
     for (int id : ids) {
-        if (small.count == int(small.ids.size()) || id < 0 || id > 0x7fff)
+        if (small.isFull() || id < 0 || id > 0x7fff)
             return projectParts::part(ids, m_names, m_lead);
-        small.ids[small.count++] = quint16(id);
+        small.append(quint16(id));
     }
     return get(small);
 }
@@ -125,14 +125,15 @@ QString ProjectParts::get(QByteArrayView stored)
 // Lists of up to four small ids are kept by their ids (15 bits each, the count above them).
 QString ProjectParts::get(const projectParts::SmallIds &small)
 {
-    if (small.count == 0)
+    const int count = small.count();
+    if (count == 0)
         return {};
-    quint64 key = quint64(small.count) << 60;
-    for (int i = 0; i < small.count; ++i)
+    quint64 key = quint64(count) << 60;
+    for (int i = 0; i < count; ++i)
         key |= quint64(small.ids[i]) << (15 * i);
     auto it = m_parts.constFind(key);
     if (it == m_parts.cend()) {
-        const projectParts::Ids ids(small.ids.begin(), small.ids.begin() + small.count);
+        const projectParts::Ids ids(small.ids.begin(), small.ids.begin() + count);
         it = m_parts.insert(key, projectParts::part(ids, m_names, m_lead));
     }
     return *it;

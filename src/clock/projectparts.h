@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QString>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
+#include <QtEndian>
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 // The projects part of a list's fourth cell, "Filed in: " + the names joined by ", " + ". ",
@@ -20,10 +23,22 @@ QString lead();
 // The ids of a stored list in order; a piece that is no int names no project and reads -1.
 Ids ids(QByteArrayView stored);
 
-// Up to four ids below 32768, as nearly every stored list holds.
+// Up to four ids below 32768, as nearly every stored list holds, in eight bytes: the places
+// after the last id hold `none`, which no such id is.
 struct SmallIds {
-    std::array<quint16, 4> ids{};
-    int count = 0;
+    static constexpr quint16 none = 0xffff;
+    std::array<quint16, 4> ids{none, none, none, none};
+    // The ids have their top bit clear: the first place with it set ends them.
+    int count() const
+    {
+        quint64 bits;
+        std::memcpy(&bits, ids.data(), sizeof bits);
+        const quint64 ends = qFromLittleEndian(bits) & 0x8000800080008000ull;
+        return ends ? int(qCountTrailingZeroBits(ends) >> 4) : int(ids.size());
+    }
+    bool isFull() const { return ids.back() != none; }
+    // Only while not full, and only an id below 32768.
+    void append(quint16 id) { ids[count()] = id; }
 };
 // The ids of a stored list of up to four such pieces of digits, read in one pass; nothing for
 // any other list, which ids() reads.

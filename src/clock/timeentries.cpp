@@ -122,7 +122,9 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
         TimeEntry e;
         e.id = r->id(cId);
         lastId = e.id;
-        const bool inRead = sqlDateTime::parse(r->bytes(cIn), e.inDate, e.inTime);
+        QDate inDate, outDate;
+        const bool inRead = sqlDateTime::parse(r->bytes(cIn), inDate, e.inTime);
+        e.inDate = inDate;
         if (!inRead) {
             e.inTime = QTime();
             texts.unreadableIn.insert(e.id, r->text(cIn));
@@ -131,15 +133,16 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
         const QByteArrayView out = r->bytes(cOut);
         if (!out.isEmpty()) {
             // An unreadable moment still counts as finished, with zero gross time.
-            const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
+            const bool outRead = sqlDateTime::parse(out, outDate, e.outTime);
+            if (!outRead && !outDate.isValid())
+                outDate = QDate(1, 1, 1);
+            e.outDate = outDate;
             if (!outRead) {
-                if (!e.outDate.isValid())
-                    e.outDate = QDate(1, 1, 1);
                 e.outTime = QTime();
                 texts.unreadableOut.insert(e.id, r->text(cOut));
             }
             const qint64 seconds = outRead && inRead
-                ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
+                ? localSeconds.between(inDate, e.inTime, outDate, e.outTime)
                 : 0;
             const hours::EntrySteps steps = hours::entrySteps(seconds, texts.breakText(e), reg.roundingSteps);
             e.netSteps = steps.net;

@@ -10,17 +10,34 @@
 #include <QTime>
 #include <QVector>
 
+#include <limits>
 #include <optional>
 
 class DbConnection;
+
+// A date in four bytes, its day number: a list holds many, and stored moments have years of
+// four digits. Reads and writes as a QDate.
+class EntryDay {
+public:
+    EntryDay() = default;
+    EntryDay(QDate date) : m_day(date.isValid() ? qint32(date.toJulianDay()) : none) {}
+    operator QDate() const { return m_day == none ? QDate() : QDate::fromJulianDay(m_day); }
+    bool isValid() const { return m_day != none; }
+    qint64 toJulianDay() const { return QDate(*this).toJulianDay(); }
+    EntryDay addDays(qint64 days) const { return QDate(*this).addDays(days); }
+
+private:
+    static constexpr qint32 none = std::numeric_limits<qint32>::min();
+    qint32 m_day = none;
+};
 
 // One row of a time registration list, kept as numbers; its texts are kept in the list's
 // EntryTexts, and cell texts are formed when shown.
 struct TimeEntry {
     qint64 id = 0;
     qint64 netSteps = 0;
-    QDate inDate;
-    QDate outDate; // invalid while the entry is open
+    EntryDay inDate;
+    EntryDay outDate; // invalid while the entry is open
     // Invalid where the stored moment does not read; EntryTexts keeps it as stored. An
     // unreadable clock-out still has a date, so the entry counts as finished.
     QTime inTime;
@@ -32,9 +49,10 @@ struct TimeEntry {
     int breakAt = 0;
     qint32 projectsSize = 0;
     qint32 commentSize = 0;
-    qsizetype textsAt = 0;
+    quint32 textsAt = 0;
     bool isOpen() const { return !outDate.isValid(); }
 };
+static_assert(sizeof(TimeEntry) <= 56, "a list holds many rows");
 Q_DECLARE_TYPEINFO(TimeEntry, Q_RELOCATABLE_TYPE);
 
 // The texts of a list's rows, apart from the rows so that a row stays a few numbers: the
@@ -54,7 +72,7 @@ public:
     {
         const auto small = projectParts::smallIds(projects);
         e.projects = small.value_or(projectParts::SmallIds());
-        e.textsAt = m_bytes.size();
+        e.textsAt = quint32(m_bytes.size());
         e.projectsSize = small ? 0 : qint32(projects.size());
         e.commentSize = qint32(comment.size());
         m_bytes.append(projects.first(e.projectsSize)).append(comment);

@@ -271,7 +271,7 @@ Table count(DbConnection &db, Table table, const QString &sql)
         const QByteArrayView stored = r->bytes(cProjects);
         projectParts::Ids ids;
         if (const auto small = projectParts::smallIds(stored)) {
-            for (int i = 0; i < small->count; ++i)
+            for (int i = 0, n = small->count(); i < n; ++i)
                 ids.append(small->ids[i]);
         } else {
             ids = projectParts::ids(stored);

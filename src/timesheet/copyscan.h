@@ -79,7 +79,6 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
     if (n >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
         return nullptr;
     const auto put = [&out](const auto &text) { out = std::copy(std::begin(text), std::end(text) - 1, out); };
-    const auto continues = [](uchar c) { return (c & 0xc0) == 0x80; };
     // Every byte from here on was written as one character of its own value.
     const uchar *plainFrom = p;
 #if defined(__SSE2__)
@@ -166,26 +165,36 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
         // Letters beyond ASCII often come together ("Größe"): they are decoded one after
         // another before a block is looked at again.
         do {
+            // Continuation bytes read 0 to 0x3f once their top bit is flipped.
             const uchar c = *p;
             if (c < 0xc2) {
                 return nullptr; // ASCII is not here; a continuation byte alone, or an overlong lead
             } else if (c < 0xe0) {
-                if (end - p < 2 || !continues(p[1]))
+                if (end - p < 2)
                     return nullptr;
-                *out++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+                const unsigned c1 = p[1] ^ 0x80u;
+                if (c1 > 0x3f)
+                    return nullptr;
+                *out++ = char16_t((c & 0x1fu) << 6 | c1);
                 p += 2;
             } else if (c < 0xf0) {
-                if (end - p < 3 || !continues(p[1]) || !continues(p[2]) || (c == 0xe0 && p[1] < 0xa0)
-                    || (c == 0xed && p[1] >= 0xa0))
-                    return nullptr; // cut short, overlong, or half of a surrogate pair
-                *out++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+                if (end - p < 3)
+                    return nullptr;
+                const unsigned c1 = p[1] ^ 0x80u, c2 = p[2] ^ 0x80u;
+                const unsigned u = (c & 0x0fu) << 12 | c1 << 6 | c2;
+                // Not continued, overlong, or half of a surrogate pair.
+                if ((c1 | c2) > 0x3f || u < 0x800 || u - 0xd800u < 0x800u)
+                    return nullptr;
+                *out++ = char16_t(u);
                 p += 3;
-            } else if (c < 0xf5) {
-                if (end - p < 4 || !continues(p[1]) || !continues(p[2]) || !continues(p[3])
-                    || (c == 0xf0 && p[1] < 0x90) || (c == 0xf4 && p[1] >= 0x90))
-                    return nullptr; // cut short, overlong, or beyond U+10FFFF
-                const char32_t u = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3f) << 12
-                    | char32_t(p[2] & 0x3f) << 6 | char32_t(p[3] & 0x3f);
+            } else if (c < 0xf8) {
+                if (end - p < 4)
+                    return nullptr;
+                const unsigned c1 = p[1] ^ 0x80u, c2 = p[2] ^ 0x80u, c3 = p[3] ^ 0x80u;
+                const char32_t u = (c & 0x07u) << 18 | c1 << 12 | c2 << 6 | c3;
+                // Not continued, overlong, or beyond U+10FFFF.
+                if ((c1 | c2 | c3) > 0x3f || u - 0x10000u >= 0x100000u)
+                    return nullptr;
                 *out++ = QChar::highSurrogate(u);
                 *out++ = QChar::lowSurrogate(u);
                 p += 4;

@@ -193,11 +193,12 @@ private:
             part.way = Part::General;
             return part;
         }
-        if (e.projects.count == 0)
+        const int count = e.projects.count();
+        if (count == 0)
             return part;
         part.way = Part::Plain;
         part.room = m_lead.size() + 1 + std::size(u".<br />") + nameBlock;
-        for (int i = 0; i < e.projects.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const Name &name = nameOf(e.projects.ids[i]);
             part.room += qMax(name.size, name.dividedSize);
         }
@@ -216,8 +217,8 @@ private:
             size += fixed + m_texts.breakText(e).size() + e.commentSize;
             if (e.projectsSize > 0)
                 size += m_lead.size() + 1 + perId * (e.projectsSize / 2 + 1);
-            else if (e.projects.count > 0)
-                size += m_lead.size() + 1 + perId * e.projects.count;
+            else if (const int count = e.projects.count())
+                size += m_lead.size() + 1 + perId * count;
         }
         html.reserve(size);
         adviseLargePages(html);
@@ -402,7 +403,7 @@ private:
         QChar *at = std::copy(m_lead.cbegin(), m_lead.cend(), m_out.at());
         const QChar *const texts = m_nameTexts.constData();
         bool divided = !m_both;
-        for (int i = 0; i < projects.count; ++i) {
+        for (int i = 0, count = projects.count(); i < count; ++i) {
             const Name &name = nameOf(projects.ids[i]);
             const qsizetype skip = i == 0 ? 2 : 0;
             qsizetype from = name.at, size = name.size;

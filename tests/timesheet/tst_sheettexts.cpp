@@ -59,6 +59,17 @@ const QByteArrayList comments{
     "Zwölf <b>, then plain ASCII of seventeen or more bytes to close",
     "An ASCII run of more than sixteen bytes, then one cut short: \xC3",
     "An ASCII run of more than sixteen bytes, then a stray \xA9 continuation",
+    "edges \xC2\x80 \xDF\xBF \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBF \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF",
+    "overlong three \xE0\x9F\xBF bytes",
+    "overlong four \xF0\x8F\xBF\xBF bytes",
+    "lead \xF5\x80\x80\x80 beyond",
+    "lead \xF8\x88\x80\x80\x80 of five",
+    "\xFF alone",
+    "second continuation missing \xE4\xB8 x",
+    "third continuation missing \xF0\x9F\x98x",
+    "two-byte lead before ASCII \xC3" "A",
+    "\xE4\xB8\xAD",
+    "\xF0\x9F\x98\x80",
 };
 
 // Project names as offices write them.
