@@ -358,7 +358,9 @@ std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeI
         while (rows.next()) {
             TimeEntry e;
             e.id = rows.id(cId);
-            const bool inRead = sqlDateTime::parse(rows.bytes(cIn), e.inDate, e.inTime);
+            QDate inDate;
+            const bool inRead = sqlDateTime::parse(rows.bytes(cIn), inDate, e.inTime);
+            e.inDate = inDate;
             if (!inRead)
                 e.inTime = QTime();
             const QString breakText = rows.text(cBreak);
@@ -369,7 +371,9 @@ std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeI
             const QByteArrayView out = rows.bytes(cOut);
             if (!out.isEmpty()) {
                 // As in the window's list: an unreadable clock-out is finished, with no hours.
-                const bool outRead = sqlDateTime::parse(out, e.outDate, e.outTime);
+                QDate outDate;
+                const bool outRead = sqlDateTime::parse(out, outDate, e.outTime);
+                e.outDate = outDate;
                 if (!outRead) {
                     if (!e.outDate.isValid())
                         e.outDate = QDate(1, 1, 1);
