@@ -40,7 +40,9 @@ bool Quorvel::open(DamageCheck damageCheck)
     if (!openStore(damageCheck))
         return false;
     // The office's language, unless QUORVEL_LANGUAGE names one: the windows are made from here on.
-    language::install(officeLanguage::read(quorvelDB));
+    // A data file that could not be made is not made by asking it either.
+    if (quorvelDB.isServer() || QFileInfo::exists(quorvelDB.databaseFile()))
+        language::install(officeLanguage::read(quorvelDB));
     return true;
 }
 

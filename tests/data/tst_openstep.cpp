@@ -177,7 +177,7 @@ void tst_openstep::fullDiskNamesTheCause()
     QCOMPARE(driver.seen().size(), 1);
     app.close();
     // Neither a half-made file nor a temporary one is left behind.
-    QCOMPARE(QDir(folder.dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(folder.dataFolder()).entryList(QDir::Files | QDir::Hidden).join(","), QString());
 }
 
 void tst_openstep::emptyFileIsNew()

@@ -1,6 +1,6 @@
 // Each language through the real windows: logging in, clocking in and out and saving the time
-// sheet, reading every caption on the way. A caption must be its catalogue's translation and
-// differ from the English source, so a text the catalogue lacks fails here.
+// sheet, reading every caption on the way. A caption must be its catalogue's translation, and
+// the catalogue must have one, so a text it lacks fails here.
 #include "app/language.h"
 #include "app/quorvel.h"
 #include "clock/frmmain.h"
@@ -29,27 +29,30 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
 
 namespace {
 
-// The captions read so far that are not their catalogue's translation, or still English.
+// The captions read so far that are not their catalogue's translation, or have none.
 class Captions {
 public:
-    explicit Captions(QString language) : m_language(std::move(language)) {}
+    explicit Captions(QString language) : m_language(std::move(language))
+    {
+        m_catalogue.load(QStringLiteral(":/i18n/quorvel_") + m_language);
+    }
 
-    // shown must be source translated in context, with args filled in.
+    // shown must be source translated in context, with args filled in. A translation may read
+    // as the English does (Swedish "In"), so the catalogue itself is asked whether it has one.
     void check(const QString &shown, const char *context, const char *source, const QStringList &args = {})
     {
+        const bool catalogued = !m_catalogue.translate(context, source).isEmpty();
         QString translated = QCoreApplication::translate(context, source);
-        QString english = QString::fromUtf8(source);
-        for (const QString &arg : args) {
+        for (const QString &arg : args)
             translated = translated.arg(arg);
-            english = english.arg(arg);
-        }
-        if (translated == english)
+        if (!catalogued)
             m_wrong << QStringLiteral("%1: context \"%2\": \"%3\" is not translated").arg(m_language, context, source);
         else if (shown != translated)
             m_wrong << QStringLiteral("%1: context \"%2\": \"%3\" shows \"%4\", not \"%5\"")
@@ -71,6 +74,7 @@ public:
 
 private:
     QString m_language;
+    QTranslator m_catalogue;
     QStringList m_wrong;
 };
 
