@@ -1167,6 +1167,16 @@ nach der Gehen-Buchung ändern.</translation>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
+    <message>
+        <source>Timesheet.html</source>
+        <extracomment>The file name offered when saving a time sheet.</extracomment>
+        <translation>Stundenzettel.html</translation>
+    </message>
+    <message>
+        <source>Timesheet.pdf</source>
+        <extracomment>The file name offered when saving a time sheet as PDF.</extracomment>
+        <translation>Stundenzettel.pdf</translation>
+    </message>
 </context>
 <context>
     <name>TimestampToolbar</name>
@@ -1361,6 +1371,14 @@ nach der Gehen-Buchung ändern.</translation>
     <message>
         <source>Database version: %1</source>
         <translation>Datenbankversion: %1</translation>
+    </message>
+    <message>
+        <source>Written by the Quorvel developers.</source>
+        <translation>Geschrieben von den Quorvel-Entwicklern.</translation>
+    </message>
+    <message>
+        <source>Free time tracking for small workplaces.</source>
+        <translation>Freie Zeiterfassung für kleine Betriebe.</translation>
     </message>
 </context>
 <context>

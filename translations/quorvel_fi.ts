@@ -1167,6 +1167,16 @@ ulosleimausaikoja ulosleimauksen jälkeen.</translation>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-tiedosto (*.pdf)</translation>
     </message>
+    <message>
+        <source>Timesheet.html</source>
+        <extracomment>The file name offered when saving a time sheet.</extracomment>
+        <translation>Tuntilista.html</translation>
+    </message>
+    <message>
+        <source>Timesheet.pdf</source>
+        <extracomment>The file name offered when saving a time sheet as PDF.</extracomment>
+        <translation>Tuntilista.pdf</translation>
+    </message>
 </context>
 <context>
     <name>TimestampToolbar</name>
@@ -1361,6 +1371,14 @@ ulosleimausaikoja ulosleimauksen jälkeen.</translation>
     <message>
         <source>Database version: %1</source>
         <translation>Tietokannan versio: %1</translation>
+    </message>
+    <message>
+        <source>Written by the Quorvel developers.</source>
+        <translation>Tekijät: Quorvelin kehittäjät.</translation>
+    </message>
+    <message>
+        <source>Free time tracking for small workplaces.</source>
+        <translation>Vapaa työajanseuranta pienille työpaikoille.</translation>
     </message>
 </context>
 <context>

@@ -1167,6 +1167,16 @@ uttid efter att de har stämplat ut.</translation>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-fil (*.pdf)</translation>
     </message>
+    <message>
+        <source>Timesheet.html</source>
+        <extracomment>The file name offered when saving a time sheet.</extracomment>
+        <translation>Tidrapport.html</translation>
+    </message>
+    <message>
+        <source>Timesheet.pdf</source>
+        <extracomment>The file name offered when saving a time sheet as PDF.</extracomment>
+        <translation>Tidrapport.pdf</translation>
+    </message>
 </context>
 <context>
     <name>TimestampToolbar</name>
@@ -1361,6 +1371,14 @@ uttid efter att de har stämplat ut.</translation>
     <message>
         <source>Database version: %1</source>
         <translation>Databasversion: %1</translation>
+    </message>
+    <message>
+        <source>Written by the Quorvel developers.</source>
+        <translation>Skrivet av Quorvels utvecklare.</translation>
+    </message>
+    <message>
+        <source>Free time tracking for small workplaces.</source>
+        <translation>Fri tidrapportering för små arbetsplatser.</translation>
     </message>
 </context>
 <context>

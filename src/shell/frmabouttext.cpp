@@ -31,11 +31,17 @@ QString stageWord(const QString &stage)
     return QString();
 }
 
+// The credit lines are build settings; their default wording is catalogued, a build's own
+// wording shows as written.
+[[maybe_unused]] const char *const defaultCredits[] = {
+    QT_TRANSLATE_NOOP("aboutText", "Written by the Quorvel developers."),
+    QT_TRANSLATE_NOOP("aboutText", "Free time tracking for small workplaces."),
+};
+
 Info ofThisBuild(const QString &dbVersion)
 {
     return {QString::fromUtf8(buildConfig::versionText), QString::fromUtf8(buildConfig::stage),
-            dbVersion, QString::fromUtf8(buildConfig::creditLine1),
-            QString::fromUtf8(buildConfig::creditLine2)};
+            dbVersion, tr(buildConfig::creditLine1), tr(buildConfig::creditLine2)};
 }
 
 QString text(const Info &info)

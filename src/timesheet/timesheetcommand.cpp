@@ -154,14 +154,16 @@ QString chooseSaveFile(QWidget *window)
 {
     return chooseFileToSave(window, TimesheetOutput::tr("Choose where to save your timesheet."),
                             TimesheetOutput::tr("HTML file (*.html)"), QStringLiteral("html"),
-                      QStringLiteral("Timesheet.html"));
+                            //: The file name offered when saving a time sheet.
+                            TimesheetOutput::tr("Timesheet.html"));
 }
 
 QString choosePdfFile(QWidget *window)
 {
     return chooseFileToSave(window, TimesheetOutput::tr("Choose where to save your timesheet."),
                             TimesheetOutput::tr("PDF file (*.pdf)"), QStringLiteral("pdf"),
-                      QStringLiteral("Timesheet.pdf"));
+                            //: The file name offered when saving a time sheet as PDF.
+                            TimesheetOutput::tr("Timesheet.pdf"));
 }
 
 void timesheetCommand(QWidget *window, DbConnection &db, const TimeEntriesModel &entries,
