@@ -5,10 +5,8 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <QtAlgorithms>
-#include <QtEndian>
 
 #include <array>
-#include <cstring>
 #include <optional>
 
 // The projects part of a list's fourth cell, "Filed in: " + the names joined by ", " + ". ",
@@ -31,9 +29,9 @@ struct SmallIds {
     // The ids have their top bit clear: the first place with it set ends them.
     int count() const
     {
-        quint64 bits;
-        std::memcpy(&bits, ids.data(), sizeof bits);
-        const quint64 ends = qFromLittleEndian(bits) & 0x8000800080008000ull;
+        // One load on a little-endian machine, and right on any.
+        const quint64 bits = quint64(ids[0]) | quint64(ids[1]) << 16 | quint64(ids[2]) << 32 | quint64(ids[3]) << 48;
+        const quint64 ends = bits & 0x8000800080008000ull;
         return ends ? int(qCountTrailingZeroBits(ends) >> 4) : int(ids.size());
     }
     bool isFull() const { return ids.back() != none; }
