@@ -78,6 +78,31 @@ QString firstText(std::optional<EntryRows> &rows, const char *column)
 
 } // namespace
 
+qint64 readMoments(const EntryRows &rows, int in, int out, TimeEntry &e, EntryTexts &texts,
+                   LocalSeconds &localSeconds)
+{
+    QDate inDate, outDate;
+    const bool inRead = sqlDateTime::parse(rows.bytes(in), inDate, e.inTime);
+    e.inDate = inDate;
+    if (!inRead) {
+        e.inTime = QTime();
+        texts.unreadableIn.insert(e.id, rows.text(in));
+    }
+    const QByteArrayView stored = rows.bytes(out);
+    if (stored.isEmpty())
+        return 0;
+    // An unreadable moment still counts as finished, with zero gross time.
+    const bool outRead = sqlDateTime::parse(stored, outDate, e.outTime);
+    if (!outRead && !outDate.isValid())
+        outDate = QDate(1, 1, 1);
+    e.outDate = outDate;
+    if (!outRead) {
+        e.outTime = QTime();
+        texts.unreadableOut.insert(e.id, rows.text(out));
+    }
+    return outRead && inRead ? localSeconds.between(inDate, e.inTime, outDate, e.outTime) : 0;
+}
+
 TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
 {
     TimeRegistration reg;
@@ -122,28 +147,9 @@ TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode)
         TimeEntry e;
         e.id = r->id(cId);
         lastId = e.id;
-        QDate inDate, outDate;
-        const bool inRead = sqlDateTime::parse(r->bytes(cIn), inDate, e.inTime);
-        e.inDate = inDate;
-        if (!inRead) {
-            e.inTime = QTime();
-            texts.unreadableIn.insert(e.id, r->text(cIn));
-        }
         e.breakAt = breaks.get(*r, cBreak);
-        const QByteArrayView out = r->bytes(cOut);
-        if (!out.isEmpty()) {
-            // An unreadable moment still counts as finished, with zero gross time.
-            const bool outRead = sqlDateTime::parse(out, outDate, e.outTime);
-            if (!outRead && !outDate.isValid())
-                outDate = QDate(1, 1, 1);
-            e.outDate = outDate;
-            if (!outRead) {
-                e.outTime = QTime();
-                texts.unreadableOut.insert(e.id, r->text(cOut));
-            }
-            const qint64 seconds = outRead && inRead
-                ? localSeconds.between(inDate, e.inTime, outDate, e.outTime)
-                : 0;
+        const qint64 seconds = readMoments(*r, cIn, cOut, e, texts, localSeconds);
+        if (!e.isOpen()) {
             const hours::EntrySteps steps = hours::entrySteps(seconds, texts.breakText(e), reg.roundingSteps);
             e.netSteps = steps.net;
             reg.totalSteps += steps.net;

@@ -14,6 +14,8 @@
 #include <optional>
 
 class DbConnection;
+class EntryRows;
+class LocalSeconds;
 
 // A date in four bytes, its day number: a list holds many, and stored moments have years of
 // four digits. Reads and writes as a QDate.
@@ -125,5 +127,11 @@ namespace timeEntries {
 // The employee's entries in ascending id, with hours rounded by the rounding setting.
 // Expects an open connection.
 TimeRegistration load(DbConnection &db, qint64 employeeId, ShowMode mode);
+
+// The current row's clock-in and clock-out (columns `in` and `out`) into e as the list keeps
+// them: an unreadable moment is kept as stored in `texts`, and an unreadable clock-out still
+// finishes the entry. The seconds between them; 0 while open or when either does not read.
+qint64 readMoments(const EntryRows &rows, int in, int out, TimeEntry &e, EntryTexts &texts,
+                   LocalSeconds &localSeconds);
 
 } // namespace timeEntries

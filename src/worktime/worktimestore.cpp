@@ -5,7 +5,6 @@
 #include "data/history.h"
 #include "data/hours.h"
 #include "data/localseconds.h"
-#include "data/sqldatetime.h"
 #include "data/statements.h"
 
 #include <array>
@@ -358,33 +357,14 @@ std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeI
         while (rows.next()) {
             TimeEntry e;
             e.id = rows.id(cId);
-            QDate inDate;
-            const bool inRead = sqlDateTime::parse(rows.bytes(cIn), inDate, e.inTime);
-            e.inDate = inDate;
-            if (!inRead)
-                e.inTime = QTime();
+            const qint64 seconds = timeEntries::readMoments(rows, cIn, cOut, e, texts, localSeconds);
             const QString breakText = rows.text(cBreak);
             auto at = breaks.constFind(breakText);
             if (at == breaks.cend())
                 at = breaks.insert(breakText, texts.addBreak(breakText));
             e.breakAt = at.value();
-            const QByteArrayView out = rows.bytes(cOut);
-            if (!out.isEmpty()) {
-                // As in the window's list: an unreadable clock-out is finished, with no hours.
-                QDate outDate;
-                const bool outRead = sqlDateTime::parse(out, outDate, e.outTime);
-                e.outDate = outDate;
-                if (!outRead) {
-                    if (!e.outDate.isValid())
-                        e.outDate = QDate(1, 1, 1);
-                    e.outTime = QTime();
-                    texts.unreadableOut.insert(e.id, rows.text(cOut));
-                }
-                const qint64 seconds = outRead && inRead
-                    ? localSeconds.between(e.inDate, e.inTime, e.outDate, e.outTime)
-                    : 0;
+            if (!e.isOpen())
                 e.netSteps = hours::entrySteps(seconds, breakText, roundingSteps).net;
-            }
             entries.append(e);
         }
         return entries;
