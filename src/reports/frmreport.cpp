@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
@@ -74,9 +75,15 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
     tblReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblReport->setTabKeyNavigation(false);
     tblReport->verticalHeader()->hide();
+    tblReport->verticalHeader()->setDefaultSectionSize(tblReport->fontMetrics().height() + 6);
     chartReport = ui::named(new QChartView(this), "chartReport");
     chartReport->setRenderHint(QPainter::Antialiasing);
     chartReport->setMinimumSize(360, 300);
+    // A chart of many rows grows taller than the window and scrolls.
+    scrlChart = ui::named(new QScrollArea(this), "scrlChart");
+    scrlChart->setWidgetResizable(true);
+    scrlChart->setFrameShape(QFrame::NoFrame);
+    scrlChart->setWidget(chartReport);
     lblFooter = ui::named(new QLabel(this), "lblFooter");
     lblFooter->setWordWrap(true);
     lblFooter->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -111,7 +118,7 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
 
     splitReport = ui::named(new QSplitter(Qt::Horizontal, this), "splitReport");
     splitReport->addWidget(tblReport);
-    splitReport->addWidget(chartReport);
+    splitReport->addWidget(scrlChart);
     splitReport->setChildrenCollapsible(false);
 
     auto *buttons = new QHBoxLayout;
@@ -214,6 +221,7 @@ void frmReport::showTable()
     const int tableWidth = std::min(wanted, total / 2);
     splitReport->setSizes({tableWidth, total - tableWidth});
 
+    chartReport->setMinimumHeight(reportChart::preferredHeight(int(m_table.rows.size()), fontMetrics().lineSpacing()));
     QChart *old = chartReport->chart();
     chartReport->setChart(reportChart::make(m_table));
     delete old;
@@ -277,7 +285,7 @@ void frmReport::btnExportPdf_Action()
 void frmReport::btnExportPng_Action()
 {
     const reports::Table table = m_table;
-    const QSize size = chartReport->size().expandedTo(QSize(800, 500));
+    const QSize size = chartReport->size().expandedTo(QSize(800, 500)).expandedTo(chartReport->minimumSize());
     QPointer<frmReport> alive(this);
     const QString path = chooseFile(tr("Choose where to save the chart."), tr("PNG picture (*.png)"), QStringLiteral("png"));
     if (path.isEmpty() || !alive)

@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTableWidget;
 
@@ -35,6 +36,7 @@ public:
     QComboBox *cboGrouping;
     QTableWidget *tblReport;
     QChartView *chartReport;
+    QScrollArea *scrlChart;
     QSplitter *splitReport;
     QLabel *lblFooter;
     QPushButton *btnExportCsv;

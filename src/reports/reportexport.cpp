@@ -6,12 +6,15 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace reportExport {
 namespace {
@@ -21,13 +24,15 @@ QString tr(const char *text)
     return QCoreApplication::translate("reportExport", text);
 }
 
-// Draws a chart of the table into target, as vectors where the painter keeps them.
+// Draws a chart of the table into target, as vectors where the painter keeps them. A chart of
+// more rows than the target holds is drawn at the height it needs and scaled down to fit.
 void drawChart(const reports::Table &table, QPainter &painter, const QRectF &target)
 {
     QGraphicsScene scene;
     QChart *chart = reportChart::make(table);
     scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
+    const qreal height = reportChart::preferredHeight(int(table.rows.size()), QFontMetrics(chart->font()).lineSpacing());
+    chart->setGeometry(QRectF(0, 0, target.width(), std::max(target.height(), height)));
     scene.render(&painter, target, chart->geometry());
 }
 

@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStackedBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -59,15 +59,15 @@ QList<QStringList> shown(const QTableWidget *table)
     return rows;
 }
 
-// The chart read back as the table's rows: a category per row, a stacked set per column, each
-// figure to the hundredth, and the totals added from the bars.
+// The chart read back as the table's rows, top bar first: a category per row, a stacked set per
+// column, each figure to the hundredth, and the totals added from the bars.
 QList<QStringList> charted(QChart *chart, const QString &rowHeading)
 {
     const auto series = chart->series();
     if (series.size() != 1)
         return {};
-    auto *bars = qobject_cast<QStackedBarSeries *>(series.first());
-    const auto axes = chart->axes(Qt::Horizontal);
+    auto *bars = qobject_cast<QHorizontalStackedBarSeries *>(series.first());
+    const auto axes = chart->axes(Qt::Vertical);
     auto *categories = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis *>(axes.first());
     if (!bars || !categories)
         return {};
@@ -79,7 +79,8 @@ QList<QStringList> charted(QChart *chart, const QString &rowHeading)
     rows << heading + QStringList{"Total"};
     QVector<double> columnTotals(bars->count(), 0);
     double total = 0;
-    for (int r = 0; r < categories->count(); ++r) {
+    // Lying bars count from the bottom up.
+    for (int r = categories->count() - 1; r >= 0; --r) {
         QStringList row{categories->at(r)};
         double sum = 0;
         for (int c = 0; c < bars->count(); ++c) {
@@ -232,10 +233,10 @@ void tst_frmreport::chartShowsTheTable()
     QCOMPARE(charted(report->chartReport->chart(), rowHeading), table);
     QVERIFY(report->chartReport->chart()->legend()->isVisible());
     // A piece of a bar tells its figure.
-    auto *bars = qobject_cast<QStackedBarSeries *>(report->chartReport->chart()->series().first());
-    emit bars->barSets().first()->hovered(true, 0);
+    auto *bars = qobject_cast<QHorizontalStackedBarSeries *>(report->chartReport->chart()->series().first());
+    emit bars->barSets().first()->hovered(true, bars->barSets().first()->count() - 1);
     QTRY_COMPARE(QToolTip::text(), QString("%1, %2: %3 hours").arg(table[1][0], table[0][1], table[1][1]));
-    const auto valueAxes = report->chartReport->chart()->axes(Qt::Vertical);
+    const auto valueAxes = report->chartReport->chart()->axes(Qt::Horizontal);
     QCOMPARE(valueAxes.size(), 1);
     QCOMPARE(valueAxes.first()->titleText(), QString("Hours"));
     QVERIFY(report->lblFooter->text().contains("split equally"));
@@ -265,7 +266,7 @@ void tst_frmreport::negativeHoursStayOnTheChart()
     report->dteFrom->setDate(QDate(2014, 11, 5));
     report->dteTo->setDate(QDate(2014, 11, 5));
     QCOMPARE(shown(report->tblReport).last(), (QStringList{"Total", "-2.25", "-2.25"}));
-    const auto axes = report->chartReport->chart()->axes(Qt::Vertical);
+    const auto axes = report->chartReport->chart()->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
     QVERIFY(qobject_cast<QValueAxis *>(axes.first())->min() <= -2.25);
     QCOMPARE(charted(report->chartReport->chart(), "Project"), shown(report->tblReport));
