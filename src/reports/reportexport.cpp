@@ -36,25 +36,60 @@ void drawChart(const reports::Table &table, QPainter &painter, const QRectF &tar
     scene.render(&painter, target, chart->geometry());
 }
 
-QString tableHtml(const reports::Table &table, const Heading &heading)
+// The table's columns in bands that each fit the page's width beside the rows' names, which
+// every band repeats: a table of fifty employees would otherwise be squeezed a letter a line.
+QList<QList<qsizetype>> columnBands(const QList<QStringList> &rows, const QFont &font, qreal pageWidth)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    // The cell's padding on both sides and its border.
+    const qreal chrome = 2 * 3 + 2 + 4;
+    const auto width = [&](qsizetype column) {
+        qreal widest = 0;
+        for (const QStringList &row : rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row.value(column)));
+        return widest + chrome;
+    };
+    const qsizetype columns = rows.first().size();
+    const qreal names = width(0);
+    QList<QList<qsizetype>> bands;
+    qreal used = pageWidth;
+    for (qsizetype column = 1; column < columns; ++column) {
+        const qreal w = width(column);
+        if (bands.isEmpty() || used + w > pageWidth) {
+            bands.append(QList<qsizetype>{0});
+            used = names;
+        }
+        bands.last().append(column);
+        used += w;
+    }
+    return bands;
+}
+
+QString tableHtml(const reports::Table &table, const Heading &heading, const QFont &font, qreal pageWidth)
 {
     const QList<QStringList> rows = reports::textRows(table);
-    QString html = QStringLiteral("<h2>%1</h2><p>%2</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
-                       .arg(heading.title.toHtmlEscaped(), heading.subtitle.toHtmlEscaped());
-    for (int i = 0; i < rows.size(); ++i) {
-        html += QLatin1String("<tr>");
-        const bool bold = i == 0 || i == rows.size() - 1;
-        for (int j = 0; j < rows[i].size(); ++j) {
-            const bool number = i > 0 && j > 0;
-            html += QStringLiteral("<td%1>%2%3%4</td>")
-                        .arg(number ? QStringLiteral(" align=\"right\"") : QString(),
-                             bold || j == rows[i].size() - 1 ? QStringLiteral("<b>") : QString(),
-                             rows[i][j].toHtmlEscaped(),
-                             bold || j == rows[i].size() - 1 ? QStringLiteral("</b>") : QString());
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>").arg(heading.title.toHtmlEscaped(), heading.subtitle.toHtmlEscaped());
+    const qsizetype last = rows.first().size() - 1;
+    for (const QList<qsizetype> &band : columnBands(rows, font, pageWidth)) {
+        html += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            html += QLatin1String("<tr>");
+            const bool boldRow = i == 0 || i == rows.size() - 1;
+            for (qsizetype j : band) {
+                const bool number = i > 0 && j > 0;
+                const bool bold = boldRow || j == last;
+                html += QStringLiteral("<td%1>%2%3%4</td>")
+                            .arg(number ? QStringLiteral(" align=\"right\"") : QString(),
+                                 bold ? QStringLiteral("<b>") : QString(), rows[i][j].toHtmlEscaped(),
+                                 bold ? QStringLiteral("</b>") : QString());
+            }
+            html += QLatin1String("</tr>");
         }
-        html += QLatin1String("</tr>");
+        html += QLatin1String("</table><p></p>");
     }
-    html += QStringLiteral("</table><p>%1</p>").arg(reports::countingRule(table).toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>").arg(reports::countingRule(table).toHtmlEscaped());
     return html;
 }
 
@@ -107,7 +142,7 @@ bool writePdf(const reports::Table &table, const Heading &heading, const QString
 
         // Then the table and the counting rule, over as many pages as they take.
         QTextDocument body;
-        body.setHtml(tableHtml(table, heading));
+        body.setHtml(tableHtml(table, heading, body.defaultFont(), page.width()));
         body.setPageSize(page.size());
         for (int i = 0; i < body.pageCount(); ++i) {
             pdf.newPage();

@@ -127,6 +127,7 @@ private slots:
     void chartShowsTheTable();
     void keyboardChangesGrouping();
     void negativeHoursStayOnTheChart();
+    void exportsReadBack_data();
     void exportsReadBack();
     void employeeReportFromTheirWindow();
 
@@ -272,11 +273,28 @@ void tst_frmreport::negativeHoursStayOnTheChart()
     QCOMPARE(charted(report->chartReport->chart(), "Project"), shown(report->tblReport));
 }
 
+void tst_frmreport::exportsReadBack_data()
+{
+    QTest::addColumn<int>("employees");
+    QTest::newRow("a few employees") << 0;
+    // Too many columns for one page's width.
+    QTest::newRow("forty more employees") << 40;
+}
+
 void tst_frmreport::exportsReadBack()
 {
+    QFETCH(int, employees);
+    for (int i = 0; i < employees; ++i) {
+        const int id = 100 + i;
+        fixtures::exec(m_folder->dataFile(), "INSERT INTO Employees (id, fullname, password) VALUES (?, ?, '')",
+                       {id, QString("Employee %1").arg(id)});
+        reportData::addEntry(m_folder->dataFile(), id, "2014-12-05 08:00:00",
+                             QString("2014-12-05 %1:%2:00").arg(9 + i % 8).arg(i % 4 * 15, 2, 10, QChar('0')), 0, "3;");
+    }
     frmReport *report = openOfficeReport();
     QVERIFY(report);
     const QList<QStringList> table = shown(report->tblReport);
+    QCOMPARE(table.first().size(), 3 + employees + 1 + 1);
     const QString csvPath = m_folder->home() + "/report.csv";
     const QString pdfPath = m_folder->home() + "/report.pdf";
     const QString pngPath = m_folder->home() + "/chart.png";
@@ -297,14 +315,21 @@ void tst_frmreport::exportsReadBack()
     const QString text = pdfTools::text(pdfPath).simplified();
     QVERIFY2(text.contains("Report: Project and employee"), qPrintable(text));
     QVERIFY(text.contains("1 December 2014") && text.contains("31 December 2014"));
-    // Each row of the table on one line of the page, its cells in order.
-    const QString laidOut = pdfTools::pages(pdfPath).join('\n');
+    // Each row of the table on lines of the page that begin with its name, every cell whole
+    // and in order; a table wider than the page goes on in bands that repeat the names.
+    const QStringList lines = pdfTools::pages(pdfPath).join('\n').split('\n');
     for (const QStringList &row : table) {
+        const QRegularExpression start("^\\s*" + QRegularExpression::escape(row.first()) + "(\\s|$)");
+        QString rest;
+        for (const QString &line : lines) {
+            if (start.match(line).hasMatch())
+                rest += line.mid(start.match(line).capturedEnd()) + ' ';
+        }
         QStringList cells;
-        for (const QString &cell : row)
+        for (const QString &cell : row.mid(1))
             cells << QRegularExpression::escape(cell);
-        const QRegularExpression line("(^|\\s)" + cells.join("[ \\t]+") + "($|\\s)");
-        QVERIFY2(line.match(laidOut).hasMatch(), qPrintable(row.join(' ') + " not in: " + laidOut));
+        const QRegularExpression inOrder("^\\s*" + cells.join("\\s+") + "\\s*$");
+        QVERIFY2(inOrder.match(rest).hasMatch(), qPrintable(row.join(' ') + " not laid out in: " + lines.join('\n')));
     }
     QVERIFY(text.contains("split equally among those that still exist"));
     QVERIFY(pdfTools::pageCount(pdfPath) >= 2);
