@@ -41,7 +41,8 @@ class Captions {
 public:
     explicit Captions(QString language) : m_language(std::move(language))
     {
-        m_catalogue.load(QStringLiteral(":/i18n/quorvel_") + m_language);
+        if (!m_catalogue.load(QStringLiteral(":/i18n/quorvel_") + m_language))
+            m_wrong << QStringLiteral("%1: the catalogue could not be loaded").arg(m_language);
     }
 
     // shown must be source translated in context, with args filled in. A translation may read
