@@ -9,8 +9,6 @@
 #include "ui/messages.h"
 #include "ui/named.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -74,8 +72,14 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
     tblReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblReport->setTabKeyNavigation(false);
     tblReport->verticalHeader()->hide();
-    chartReport = ui::named(new QChartView(this), "chartReport");
-    chartReport->setRenderHint(QPainter::Antialiasing);
+    QString chartError;
+    chartReport = reportChart::createView(this, &chartError);
+    if (!chartReport) {
+        auto *why = new QLabel(tr("The chart cannot be shown: %1").arg(chartError), this);
+        why->setWordWrap(true);
+        chartReport = why;
+    }
+    ui::named(chartReport, "chartReport");
     chartReport->setMinimumSize(360, 300);
     lblFooter = ui::named(new QLabel(this), "lblFooter");
     lblFooter->setWordWrap(true);
@@ -214,9 +218,7 @@ void frmReport::showTable()
     const int tableWidth = std::min(wanted, total / 2);
     splitReport->setSizes({tableWidth, total - tableWidth});
 
-    QChart *old = chartReport->chart();
-    chartReport->setChart(reportChart::make(m_table));
-    delete old;
+    reportChart::show(chartReport, m_table);
     lblFooter->setText(reports::countingRule(m_table));
 }
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class DbConnection;
-class QChartView;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -34,7 +33,7 @@ public:
     QDateEdit *dteTo;
     QComboBox *cboGrouping;
     QTableWidget *tblReport;
-    QChartView *chartReport;
+    QWidget *chartReport; // the chart, or why it cannot be shown
     QSplitter *splitReport;
     QLabel *lblFooter;
     QPushButton *btnExportCsv;

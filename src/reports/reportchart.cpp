@@ -1,50 +1,44 @@
 #include "reportchart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
 #include <QCoreApplication>
-#include <QCursor>
-#include <QStackedBarSeries>
-#include <QToolTip>
-#include <QValueAxis>
+#include <QDir>
+#include <QPluginLoader>
 
 #include <cmath>
 
 namespace reportChart {
+namespace {
 
-QChart *make(const reports::Table &table)
+ReportChartFactory *factory(QString *error)
 {
-    auto *chart = new QChart;
-    chart->setObjectName(QStringLiteral("chartReport"));
-    auto *series = new QStackedBarSeries(chart);
+    static QPluginLoader loader(modulePath());
+    auto *charts = qobject_cast<ReportChartFactory *>(loader.instance());
+    if (!charts && error)
+        *error = loader.errorString();
+    return charts;
+}
+
+} // namespace
+
+ChartFigures figures(const reports::Table &table)
+{
+    ChartFigures f;
+    f.rows = table.rows;
+    f.columns = table.columns;
     for (int column = 0; column < table.columns.size(); ++column) {
-        auto *set = new QBarSet(table.columns.at(column), series);
+        QList<double> hours;
         QStringList tips;
         for (int row = 0; row < table.rows.size(); ++row) {
             const qint64 units = table.cells.at(row).at(column);
-            set->append(table.hours(units));
+            hours << table.hours(units);
             tips << QCoreApplication::translate("reports", "%1, %2: %3 hours")
                         .arg(table.rows.at(row), table.columns.at(column), table.text(units));
         }
-        QObject::connect(set, &QBarSet::hovered, set, [tips](bool over, int index) {
-            if (over)
-                QToolTip::showText(QCursor::pos(), tips.value(index));
-            else
-                QToolTip::hideText();
-        });
-        series->append(set);
+        f.hours << hours;
+        f.tips << tips;
     }
-    chart->addSeries(series);
-
-    auto *groups = new QBarCategoryAxis(chart);
-    groups->append(table.rows);
-    groups->setTitleText(reports::rowHeading(table.grouping));
-    chart->addAxis(groups, Qt::AlignBottom);
-    series->attachAxis(groups);
-    auto *hours = new QValueAxis(chart);
-    hours->setTitleText(QCoreApplication::translate("reports", "Hours"));
-    hours->setLabelFormat(QStringLiteral("%g"));
+    f.rowTitle = reports::rowHeading(table.grouping);
+    f.valueTitle = QCoreApplication::translate("reports", "Hours");
     // The highest and lowest stack (an entry whose clock-out lies before its clock-in counts
     // below zero), to whole hours so the axis ends on labels.
     double top = 0, bottom = 0;
@@ -55,15 +49,34 @@ QChart *make(const reports::Table &table)
         top = std::max(top, table.hours(up));
         bottom = std::min(bottom, table.hours(down));
     }
-    hours->setRange(std::floor(bottom), std::max(1.0, std::ceil(top)));
-    hours->applyNiceNumbers();
-    chart->addAxis(hours, Qt::AlignLeft);
-    series->attachAxis(hours);
+    f.low = std::floor(bottom);
+    f.high = std::max(1.0, std::ceil(top));
+    return f;
+}
 
-    chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    return chart;
+QWidget *createView(QWidget *parent, QString *error)
+{
+    ReportChartFactory *charts = factory(error);
+    return charts ? charts->createView(parent) : nullptr;
+}
+
+void show(QWidget *view, const reports::Table &table)
+{
+    if (ReportChartFactory *charts = factory(nullptr))
+        charts->show(view, figures(table));
+}
+
+bool draw(const reports::Table &table, QPainter &painter, const QRectF &target, QString *error)
+{
+    ReportChartFactory *charts = factory(error);
+    if (charts)
+        charts->draw(figures(table), painter, target);
+    return charts != nullptr;
+}
+
+QString modulePath()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVEL_CHART_MODULE)));
 }
 
 } // namespace reportChart

@@ -4,9 +4,7 @@
 
 #include "timesheet/csvtext.h"
 
-#include <QChart>
 #include <QCoreApplication>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,16 +17,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("reportExport", text);
-}
-
-// Draws a chart of the table into target, as vectors where the painter keeps them.
-void drawChart(const reports::Table &table, QPainter &painter, const QRectF &target)
-{
-    QGraphicsScene scene;
-    QChart *chart = reportChart::make(table);
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
-    scene.render(&painter, target, chart->geometry());
 }
 
 QString tableHtml(const reports::Table &table, const Heading &heading)
@@ -98,7 +86,11 @@ bool writePdf(const reports::Table &table, const Heading &heading, const QString
         top.setTextWidth(page.width());
         top.drawContents(&painter);
         const qreal chartTop = top.size().height();
-        drawChart(table, painter, QRectF(0, chartTop, page.width(), page.height() - chartTop));
+        if (!reportChart::draw(table, painter, QRectF(0, chartTop, page.width(), page.height() - chartTop), error)) {
+            painter.end();
+            file.cancelWriting();
+            return false;
+        }
 
         // Then the table and the counting rule, over as many pages as they take.
         QTextDocument body;
@@ -123,7 +115,8 @@ bool writePng(const reports::Table &table, const QString &path, const QSize &siz
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawChart(table, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        if (!reportChart::draw(table, painter, QRectF(QPointF(0, 0), QSizeF(size)), error))
+            return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -63,6 +63,8 @@ QList<QStringList> shown(const QTableWidget *table)
 // figure to the hundredth, and the totals added from the bars.
 QList<QStringList> charted(QChart *chart, const QString &rowHeading)
 {
+    if (!chart)
+        return {};
     const auto series = chart->series();
     if (series.size() != 1)
         return {};
@@ -96,6 +98,13 @@ QList<QStringList> charted(QChart *chart, const QString &rowHeading)
         totals << text(sum);
     rows << totals + QStringList{text(total)};
     return rows;
+}
+
+// The chart the window shows; null when it shows none.
+QChart *chartOf(const frmReport *report)
+{
+    auto *view = qobject_cast<QChartView *>(report->chartReport);
+    return view ? view->chart() : nullptr;
 }
 
 // Answers the save dialog with path.
@@ -229,13 +238,13 @@ void tst_frmreport::chartShowsTheTable()
     const QList<QStringList> table = shown(report->tblReport);
     QCOMPARE(table, reports::textRows(report->table()));
     QVERIFY(table.size() > 3);
-    QCOMPARE(charted(report->chartReport->chart(), rowHeading), table);
-    QVERIFY(report->chartReport->chart()->legend()->isVisible());
+    QCOMPARE(charted(chartOf(report), rowHeading), table);
+    QVERIFY(chartOf(report)->legend()->isVisible());
     // A piece of a bar tells its figure.
-    auto *bars = qobject_cast<QStackedBarSeries *>(report->chartReport->chart()->series().first());
+    auto *bars = qobject_cast<QStackedBarSeries *>(chartOf(report)->series().first());
     emit bars->barSets().first()->hovered(true, 0);
     QTRY_COMPARE(QToolTip::text(), QString("%1, %2: %3 hours").arg(table[1][0], table[0][1], table[1][1]));
-    const auto valueAxes = report->chartReport->chart()->axes(Qt::Vertical);
+    const auto valueAxes = chartOf(report)->axes(Qt::Vertical);
     QCOMPARE(valueAxes.size(), 1);
     QCOMPARE(valueAxes.first()->titleText(), QString("Hours"));
     QVERIFY(report->lblFooter->text().contains("split equally"));
@@ -253,7 +262,7 @@ void tst_frmreport::keyboardChangesGrouping()
     QTest::keyClick(report->cboGrouping, Qt::Key_Down);
     QCOMPARE(report->table().grouping, Grouping::EmployeeWeek);
     QCOMPARE(shown(report->tblReport)[0][0], QString("Employee"));
-    QCOMPARE(charted(report->chartReport->chart(), "Employee"), shown(report->tblReport));
+    QCOMPARE(charted(chartOf(report), "Employee"), shown(report->tblReport));
 }
 
 void tst_frmreport::negativeHoursStayOnTheChart()
@@ -265,10 +274,10 @@ void tst_frmreport::negativeHoursStayOnTheChart()
     report->dteFrom->setDate(QDate(2014, 11, 5));
     report->dteTo->setDate(QDate(2014, 11, 5));
     QCOMPARE(shown(report->tblReport).last(), (QStringList{"Total", "-2.25", "-2.25"}));
-    const auto axes = report->chartReport->chart()->axes(Qt::Vertical);
+    const auto axes = chartOf(report)->axes(Qt::Vertical);
     QCOMPARE(axes.size(), 1);
     QVERIFY(qobject_cast<QValueAxis *>(axes.first())->min() <= -2.25);
-    QCOMPARE(charted(report->chartReport->chart(), "Project"), shown(report->tblReport));
+    QCOMPARE(charted(chartOf(report), "Project"), shown(report->tblReport));
 }
 
 void tst_frmreport::exportsReadBack()
@@ -343,7 +352,7 @@ void tst_frmreport::employeeReportFromTheirWindow()
         {"Gamma", "0", "0", "0.33", "0", "0.33"},
         {"Total", "2", "11.75", "1", "4", "18.75"}};
     QCOMPARE(shown(report->tblReport), expected);
-    QCOMPARE(charted(report->chartReport->chart(), "Project"), expected);
+    QCOMPARE(charted(chartOf(report), "Project"), expected);
     // The list's own total is the report's.
     QVERIFY(employee.window->lblStatus->text().startsWith("Total hours: 18.75 "));
 
