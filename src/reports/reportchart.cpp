@@ -13,8 +13,13 @@ ReportChartFactory *factory(QString *error)
 {
     static QPluginLoader loader(modulePath());
     auto *charts = qobject_cast<ReportChartFactory *>(loader.instance());
-    if (!charts && error)
+    if (!charts && error) {
+        // Qt names the file only when it is there but cannot be loaded; a missing one is named here.
+        const QString path = QDir::toNativeSeparators(modulePath());
         *error = loader.errorString();
+        if (!error->contains(path))
+            *error += QStringLiteral(" (%1)").arg(path);
+    }
     return charts;
 }
 

@@ -22,21 +22,27 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <cmath>
 #include <memory>
+
+#include <unistd.h>
 
 using reports::Grouping;
 
@@ -137,6 +143,7 @@ private slots:
     void negativeHoursStayOnTheChart();
     void exportsReadBack();
     void employeeReportFromTheirWindow();
+    void missingChartModuleIsSaid();
 
 private:
     frmReport *openOfficeReport();
@@ -361,6 +368,49 @@ void tst_frmreport::employeeReportFromTheirWindow()
     employee.window->close();
     employee.window.reset();
     QVERIFY(!gone);
+}
+
+void tst_frmreport::missingChartModuleIsSaid()
+{
+    // The module is found beside the program, so this test runs itself once more from a folder
+    // with no modules: a hard link keeps the program's own path there (a copy where the temporary
+    // folder lies on another file system).
+    if (!qEnvironmentVariableIsSet("QUORVEL_TEST_NO_MODULES")) {
+        QTemporaryDir place(QCoreApplication::applicationDirPath() + "/../chartless-XXXXXX");
+        QVERIFY(place.isValid() && QDir(place.path()).mkdir("bin"));
+        const QString program = place.filePath("bin/tst_frmreport");
+        const QByteArray from = QCoreApplication::applicationFilePath().toLocal8Bit();
+        if (::link(from.constData(), program.toLocal8Bit().constData()) != 0)
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUORVEL_TEST_NO_MODULES", "1");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, {"missingChartModuleIsSaid"});
+        QVERIFY(child.waitForFinished(240000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("PASS   : tst_frmreport::missingChartModuleIsSaid()"), qPrintable(output));
+        return;
+    }
+    frmReport *report = openOfficeReport();
+    QVERIFY(report);
+    // The table as ever; in the chart's place, why there is none.
+    QCOMPARE(shown(report->tblReport), reports::textRows(report->table()));
+    auto *why = qobject_cast<QLabel *>(report->chartReport);
+    QVERIFY(why);
+    QVERIFY(why->isVisible());
+    QVERIFY2(why->text().startsWith("The chart cannot be shown: ") && why->text().contains("quorvel_reportchart"),
+             qPrintable(why->text()));
+    // Saving the chart says the same, and leaves no file.
+    const QString pngPath = m_folder->home() + "/chart.png";
+    ModalDriver driver;
+    saveAs(driver, pngPath, "Report 2014-12-01 to 2014-12-31.png");
+    driver.expectMessage("quorvel_reportchart", "OK");
+    QTest::mouseClick(report->btnExportPng, Qt::LeftButton);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(!QFile::exists(pngPath));
 }
 
 QTEST_MAIN(tst_frmreport)
