@@ -42,7 +42,8 @@ long peakOf(const QString &program, QStringList arguments, const QString &dataHo
 
 } // namespace
 
-Figure measureMemoryShare(const QString &dataHome, const benchData::Shape &shape, const QString &platform, int runs)
+QList<Figure> measureMemoryShare(const QString &dataHome, const benchData::Shape &shape, const QString &platform,
+                                 int runs)
 {
     const int employee = shape.measured();
     Figure figure;
@@ -53,34 +54,45 @@ Figure measureMemoryShare(const QString &dataHome, const benchData::Shape &shape
                       .arg(shape.name());
     figure.unit = QStringLiteral("MiB");
     figure.bar = shape.entriesPerEmployee > 2000 ? 20 : 10;
+    Figure fair = figure;
+    fair.name.replace(QStringLiteral("an empty Qt program"), QStringLiteral("an empty Qt program showing text"));
     if (platform == QLatin1String("xcb") && QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
-        figure.pending = QStringLiteral("xvfb-run is not installed");
-        return figure;
+        figure.pending = fair.pending = QStringLiteral("xvfb-run is not installed");
+        return {figure, fair};
     }
 
     const QString dir = QCoreApplication::applicationDirPath();
     const QString program = dir + QStringLiteral("/bench-start-quorvel");
     const QString empty = dir + QStringLiteral("/bench-empty-widgets");
-    QList<double> shares, peaks, emptyPeaks;
+    QList<double> shares, fairShares, peaks, emptyPeaks, textPeaks;
     for (int i = 0; i < runs; ++i) {
         QString failure;
         const long p = peakOf(program, {QStringLiteral("--open-employee"), QString::number(employee)}, dataHome,
                               platform, &failure);
         const long e = p < 0 ? -1 : peakOf(empty, {QStringLiteral("--memory")}, dataHome, platform, &failure);
-        if (p < 0 || e < 0) {
-            figure.pending = failure;
-            figure.broken = true;
-            return figure;
+        const long t = e < 0 ? -1
+                             : peakOf(empty, {QStringLiteral("--memory"), QStringLiteral("--text")}, dataHome,
+                                      platform, &failure);
+        if (p < 0 || e < 0 || t < 0) {
+            figure.pending = fair.pending = failure;
+            figure.broken = fair.broken = true;
+            return {figure, fair};
         }
         peaks << p / 1024.0;
         emptyPeaks << e / 1024.0;
+        textPeaks << t / 1024.0;
         shares << (p - e) / 1024.0;
+        fairShares << (p - t) / 1024.0;
     }
     figure.value = median(shares);
+    fair.value = median(fairShares);
     figure.details = {{QStringLiteral("the program's peak"), median(peaks), {}},
                       {QStringLiteral("an empty Qt Widgets program's peak (the floor taken off)"), median(emptyPeaks), {}}};
-    figure.note = QStringLiteral("median of %1 pairs of processes, one after the other").arg(runs);
-    return figure;
+    fair.details = {{QStringLiteral("the program's peak"), median(peaks), {}},
+                    {QStringLiteral("the empty program showing a table of text in the design font (the floor taken off)"),
+                     median(textPeaks), {}}};
+    figure.note = fair.note = QStringLiteral("median of %1 rounds of the three processes, one after the other").arg(runs);
+    return {figure, fair};
 }
 
 } // namespace bench

@@ -2169,6 +2169,10 @@ Zu Beginn wählt ein Administrator %1, gibt das Administratorpasswort ein und le
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

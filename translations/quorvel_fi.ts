@@ -2169,6 +2169,10 @@ Aluksi pääkäyttäjä valitsee kohdan %1, kirjoittaa pääkäyttäjän salasan
         <source>PNG picture (*.png)</source>
         <translation>PNG-kuva (*.png)</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Kaaviota ei voi näyttää: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

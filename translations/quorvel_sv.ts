@@ -2169,6 +2169,10 @@ För att börja väljer en administratör %1, skriver administratörslösenordet
         <source>PNG picture (*.png)</source>
         <translation>PNG-bild (*.png)</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Diagrammet kan inte visas: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

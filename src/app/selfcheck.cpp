@@ -1,5 +1,6 @@
 #include "selfcheck.h"
 
+#include "reports/reportchart.h"
 #include "shell/quickstart.h"
 #include "shell/updateclient.h"
 #include "timesheet/htmlviewerloader.h"
@@ -36,7 +37,7 @@ QStringList missingFiles()
         missing << resources.filePath(quickStart::documentName());
     // The modules' descriptions are read without loading them.
     for (const QString &module : {htmlViewerLoader::modulePath(), htmlViewerLoader::standInModulePath(),
-                                  updateClient::modulePath()}) {
+                                  updateClient::modulePath(), reportChart::modulePath()}) {
         if (QPluginLoader(module).metaData().isEmpty())
             missing << module;
     }

@@ -9,11 +9,29 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace {
 QString plain(QString caption)
 {
     return caption.remove(u'&').remove(QLatin1String("..."));
 }
+
+// Takes its text only once shown. The hint keeps its place while hidden, so its text would be
+// laid out at every start, and its menu arrow loads a fallback font the other texts never need.
+class HintLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QString pending;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!pending.isEmpty())
+            setText(std::exchange(pending, QString()));
+        QLabel::showEvent(event);
+    }
+};
 } // namespace
 
 QLabel *makeEmptyListHint(QMenuBar *bar, QWidget *parent)
@@ -32,11 +50,11 @@ QLabel *makeEmptyListHint(QMenuBar *bar, QWidget *parent)
     }
     if (!shortcut.isEmpty())
         path += QStringLiteral(" (") + shortcut + u')';
-    auto *hint = ui::named(new QLabel(parent), "lblNoEmployees");
-    hint->setText(QCoreApplication::translate("frmMain", "No employees yet.\n\nTo begin, an administrator chooses %1, types the "
+    auto *hint = ui::named(new HintLabel(parent), "lblNoEmployees");
+    hint->pending = QCoreApplication::translate("frmMain", "No employees yet.\n\nTo begin, an administrator chooses %1, types the "
                              "administrator password and adds the employees on the Users page. "
                              "Their names then appear here.")
-                      .arg(path));
+                      .arg(path);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     hint->setFrameShape(QFrame::StyledPanel);

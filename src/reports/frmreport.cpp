@@ -9,8 +9,6 @@
 #include "ui/messages.h"
 #include "ui/named.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -76,8 +74,14 @@ frmReport::frmReport(DbConnection &db, qint64 employeeId, QWidget *owner)
     tblReport->setTabKeyNavigation(false);
     tblReport->verticalHeader()->hide();
     tblReport->verticalHeader()->setDefaultSectionSize(tblReport->fontMetrics().height() + 6);
-    chartReport = ui::named(new QChartView(this), "chartReport");
-    chartReport->setRenderHint(QPainter::Antialiasing);
+    QString chartError;
+    chartReport = reportChart::createView(this, &chartError);
+    if (!chartReport) {
+        auto *why = new QLabel(tr("The chart cannot be shown: %1").arg(chartError), this);
+        why->setWordWrap(true);
+        chartReport = why;
+    }
+    ui::named(chartReport, "chartReport");
     chartReport->setMinimumSize(360, 300);
     // A chart of many rows grows taller than the window and scrolls.
     scrlChart = ui::named(new QScrollArea(this), "scrlChart");
@@ -221,10 +225,8 @@ void frmReport::showTable()
     const int tableWidth = std::min(wanted, total / 2);
     splitReport->setSizes({tableWidth, total - tableWidth});
 
-    chartReport->setMinimumHeight(reportChart::preferredHeight(int(m_table.rows.size()), fontMetrics().lineSpacing()));
-    QChart *old = chartReport->chart();
-    chartReport->setChart(reportChart::make(m_table));
-    delete old;
+    chartReport->setMinimumHeight(chartHeight(m_table.rows.size(), fontMetrics().lineSpacing()));
+    reportChart::show(chartReport, m_table);
     lblFooter->setText(reports::countingRule(m_table));
 }
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class DbConnection;
-class QChartView;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -35,7 +34,7 @@ public:
     QDateEdit *dteTo;
     QComboBox *cboGrouping;
     QTableWidget *tblReport;
-    QChartView *chartReport;
+    QWidget *chartReport; // the chart, or why it cannot be shown
     QScrollArea *scrlChart;
     QSplitter *splitReport;
     QLabel *lblFooter;

@@ -1,63 +1,53 @@
 #include "reportchart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
 #include <QCoreApplication>
-#include <QCursor>
-#include <QHorizontalStackedBarSeries>
-#include <QToolTip>
-#include <QValueAxis>
+#include <QDir>
+#include <QPluginLoader>
 
 #include <algorithm>
 #include <cmath>
 
 namespace reportChart {
+namespace {
 
-int preferredHeight(int rows, int lineSpacing)
+ReportChartFactory *factory(QString *error)
 {
-    // Two lines a bar, as the axis keeps a margin above and below each name; below them the
-    // hours axis and the legend.
-    return std::max(300, rows * lineSpacing * 2 + 9 * lineSpacing);
+    static QPluginLoader loader(modulePath());
+    auto *charts = qobject_cast<ReportChartFactory *>(loader.instance());
+    if (!charts && error) {
+        // Qt names the file only when it is there but cannot be loaded; a missing one is named here.
+        const QString path = QDir::toNativeSeparators(modulePath());
+        *error = loader.errorString();
+        if (!error->contains(path))
+            *error += QStringLiteral(" (%1)").arg(path);
+    }
+    return charts;
 }
 
-QChart *make(const reports::Table &table)
+} // namespace
+
+ChartFigures figures(const reports::Table &table)
 {
-    auto *chart = new QChart;
-    chart->setObjectName(QStringLiteral("chartReport"));
-    // Lying bars: the names of the groups stay readable beside them however many there are.
-    // Such bars run from the bottom up, so the rows go in last first and the table's first row
+    ChartFigures f;
+    // Lying bars run from the bottom up: the rows go in last first, so the table's first row
     // lies on top.
-    auto *series = new QHorizontalStackedBarSeries(chart);
+    f.rows = QStringList(table.rows.crbegin(), table.rows.crend());
+    f.columns = table.columns;
+    f.legend = table.columns.size() <= legendLimit;
     for (int column = 0; column < table.columns.size(); ++column) {
-        auto *set = new QBarSet(table.columns.at(column), series);
+        QList<double> hours;
         QStringList tips;
         for (auto row = table.rows.size() - 1; row >= 0; --row) {
             const qint64 units = table.cells.at(row).at(column);
-            set->append(table.hours(units));
+            hours << table.hours(units);
             tips << QCoreApplication::translate("reports", "%1, %2: %3 hours")
                         .arg(table.rows.at(row), table.columns.at(column), table.text(units));
         }
-        QObject::connect(set, &QBarSet::hovered, set, [tips](bool over, int index) {
-            if (over)
-                QToolTip::showText(QCursor::pos(), tips.value(index));
-            else
-                QToolTip::hideText();
-        });
-        series->append(set);
+        f.hours << hours;
+        f.tips << tips;
     }
-    chart->addSeries(series);
-
-    auto *groups = new QBarCategoryAxis(chart);
-    groups->append(QStringList(table.rows.crbegin(), table.rows.crend()));
-    groups->setTitleText(reports::rowHeading(table.grouping));
-    // A name cut short to "..." names nothing; the chart is made tall enough for them.
-    groups->setTruncateLabels(false);
-    chart->addAxis(groups, Qt::AlignLeft);
-    series->attachAxis(groups);
-    auto *hours = new QValueAxis(chart);
-    hours->setTitleText(QCoreApplication::translate("reports", "Hours"));
-    hours->setLabelFormat(QStringLiteral("%g"));
+    f.rowTitle = reports::rowHeading(table.grouping);
+    f.valueTitle = QCoreApplication::translate("reports", "Hours");
     // The highest and lowest stack (an entry whose clock-out lies before its clock-in counts
     // below zero), to whole hours so the axis ends on labels.
     double top = 0, bottom = 0;
@@ -68,17 +58,34 @@ QChart *make(const reports::Table &table)
         top = std::max(top, table.hours(up));
         bottom = std::min(bottom, table.hours(down));
     }
-    hours->setRange(std::floor(bottom), std::max(1.0, std::ceil(top)));
-    hours->applyNiceNumbers();
-    chart->addAxis(hours, Qt::AlignBottom);
-    series->attachAxis(hours);
+    f.low = std::floor(bottom);
+    f.high = std::max(1.0, std::ceil(top));
+    return f;
+}
 
-    // Beyond a dozen the legend's colours repeat and its names are cut short; each piece's
-    // tooltip and the table's heading still name them.
-    chart->legend()->setVisible(table.columns.size() <= legendLimit);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    return chart;
+QWidget *createView(QWidget *parent, QString *error)
+{
+    ReportChartFactory *charts = factory(error);
+    return charts ? charts->createView(parent) : nullptr;
+}
+
+void show(QWidget *view, const reports::Table &table)
+{
+    if (ReportChartFactory *charts = factory(nullptr))
+        charts->show(view, figures(table));
+}
+
+bool draw(const reports::Table &table, QPainter &painter, const QRectF &target, QString *error)
+{
+    ReportChartFactory *charts = factory(error);
+    if (charts)
+        charts->draw(figures(table), painter, target);
+    return charts != nullptr;
+}
+
+QString modulePath()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVEL_CHART_MODULE)));
 }
 
 } // namespace reportChart

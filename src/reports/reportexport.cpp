@@ -4,10 +4,8 @@
 
 #include "timesheet/csvtext.h"
 
-#include <QChart>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,18 +20,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("reportExport", text);
-}
-
-// Draws a chart of the table into target, as vectors where the painter keeps them. A chart of
-// more rows than the target holds is drawn at the height it needs and scaled down to fit.
-void drawChart(const reports::Table &table, QPainter &painter, const QRectF &target)
-{
-    QGraphicsScene scene;
-    QChart *chart = reportChart::make(table);
-    scene.addItem(chart);
-    const qreal height = reportChart::preferredHeight(int(table.rows.size()), QFontMetrics(chart->font()).lineSpacing());
-    chart->setGeometry(QRectF(0, 0, target.width(), std::max(target.height(), height)));
-    scene.render(&painter, target, chart->geometry());
 }
 
 // The table's columns in bands that each fit the page's width beside the rows' names, which
@@ -138,7 +124,11 @@ bool writePdf(const reports::Table &table, const Heading &heading, const QString
         top.setTextWidth(page.width());
         top.drawContents(&painter);
         const qreal chartTop = top.size().height();
-        drawChart(table, painter, QRectF(0, chartTop, page.width(), page.height() - chartTop));
+        if (!reportChart::draw(table, painter, QRectF(0, chartTop, page.width(), page.height() - chartTop), error)) {
+            painter.end();
+            file.cancelWriting();
+            return false;
+        }
 
         // Then the table and the counting rule, over as many pages as they take.
         QTextDocument body;
@@ -163,7 +153,8 @@ bool writePng(const reports::Table &table, const QString &path, const QSize &siz
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawChart(table, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        if (!reportChart::draw(table, painter, QRectF(QPointF(0, 0), QSizeF(size)), error))
+            return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

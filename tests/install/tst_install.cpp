@@ -1,9 +1,10 @@
 // The program installed to a fresh prefix, as a package would place it: its desktop entry is
-// valid, and the installed program starts, finds its images, guide and viewer module, and quits.
+// valid, and the installed program starts, finds its images, guide and modules, and quits.
 #include "support/fixtures.h"
 #include "support/tempdatafolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ private slots:
     void initTestCase();
     void desktopEntryIsValid();
     void installedProgramFindsItsFiles();
+    void missingFileIsNamed_data();
     void missingFileIsNamed();
 
 private:
@@ -78,16 +80,26 @@ void tst_install::installedProgramFindsItsFiles()
     QVERIFY2(!errors.contains("missing:"), qPrintable(errors));
 }
 
+void tst_install::missingFileIsNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("image") << "clockin.png";
+    QTest::newRow("chart module") << "quorvel_reportchart.so";
+}
+
 void tst_install::missingFileIsNamed()
 {
-    // The check bites: without an image the installed program says which one is missing.
-    const QString image = m_prefix.filePath("share/quorvel/clockin.png");
-    QVERIFY(QFile::rename(image, image + ".away"));
+    // The check bites: without one of its files the installed program says which one is missing.
+    QFETCH(QString, name);
+    QDirIterator found(m_prefix.path(), {name}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(found.hasNext(), qPrintable(name + " is not installed"));
+    const QString file = found.next();
+    QVERIFY(QFile::rename(file, file + ".away"));
     QString errors;
     const int code = selfCheck(&errors);
-    QVERIFY(QFile::rename(image + ".away", image));
+    QVERIFY(QFile::rename(file + ".away", file));
     QCOMPARE(code, 1);
-    QVERIFY2(errors.contains("missing: " + image), qPrintable(errors));
+    QVERIFY2(errors.contains("missing: " + file), qPrintable(errors));
 }
 
 QTEST_MAIN(tst_install)

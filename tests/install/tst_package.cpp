@@ -80,6 +80,7 @@ void tst_package::holdsEveryFileTheProgramNeeds()
                             "./" + m_libDir + "/quorvel_webviewer.so",
                             "./" + m_libDir + "/quorvel_update.so",
                             "./" + m_libDir + "/quorvel_glstandin.so",
+                            "./" + m_libDir + "/quorvel_reportchart.so",
                             "./usr/share/quorvel/How to use Quorvel.rtf",
                             "./usr/share/applications/org.quorvel.timeclock.desktop",
                             "./usr/share/metainfo/org.quorvel.timeclock.metainfo.xml",

@@ -22,21 +22,27 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QHorizontalStackedBarSeries>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <cmath>
 #include <memory>
+
+#include <unistd.h>
 
 using reports::Grouping;
 
@@ -63,6 +69,8 @@ QList<QStringList> shown(const QTableWidget *table)
 // column, each figure to the hundredth, and the totals added from the bars.
 QList<QStringList> charted(QChart *chart, const QString &rowHeading)
 {
+    if (!chart)
+        return {};
     const auto series = chart->series();
     if (series.size() != 1)
         return {};
@@ -99,6 +107,13 @@ QList<QStringList> charted(QChart *chart, const QString &rowHeading)
     return rows;
 }
 
+// The chart the window shows; null when it shows none.
+QChart *chartOf(const frmReport *report)
+{
+    auto *view = qobject_cast<QChartView *>(report->chartReport);
+    return view ? view->chart() : nullptr;
+}
+
 // Answers the save dialog with path.
 void saveAs(ModalDriver &driver, const QString &path, const QString &suggested)
 {
@@ -130,6 +145,7 @@ private slots:
     void exportsReadBack_data();
     void exportsReadBack();
     void employeeReportFromTheirWindow();
+    void missingChartModuleIsSaid();
 
 private:
     frmReport *openOfficeReport();
@@ -231,13 +247,13 @@ void tst_frmreport::chartShowsTheTable()
     const QList<QStringList> table = shown(report->tblReport);
     QCOMPARE(table, reports::textRows(report->table()));
     QVERIFY(table.size() > 3);
-    QCOMPARE(charted(report->chartReport->chart(), rowHeading), table);
-    QVERIFY(report->chartReport->chart()->legend()->isVisible());
+    QCOMPARE(charted(chartOf(report), rowHeading), table);
+    QVERIFY(chartOf(report)->legend()->isVisible());
     // A piece of a bar tells its figure.
-    auto *bars = qobject_cast<QHorizontalStackedBarSeries *>(report->chartReport->chart()->series().first());
+    auto *bars = qobject_cast<QHorizontalStackedBarSeries *>(chartOf(report)->series().first());
     emit bars->barSets().first()->hovered(true, bars->barSets().first()->count() - 1);
     QTRY_COMPARE(QToolTip::text(), QString("%1, %2: %3 hours").arg(table[1][0], table[0][1], table[1][1]));
-    const auto valueAxes = report->chartReport->chart()->axes(Qt::Horizontal);
+    const auto valueAxes = chartOf(report)->axes(Qt::Horizontal);
     QCOMPARE(valueAxes.size(), 1);
     QCOMPARE(valueAxes.first()->titleText(), QString("Hours"));
     QVERIFY(report->lblFooter->text().contains("split equally"));
@@ -255,7 +271,7 @@ void tst_frmreport::keyboardChangesGrouping()
     QTest::keyClick(report->cboGrouping, Qt::Key_Down);
     QCOMPARE(report->table().grouping, Grouping::EmployeeWeek);
     QCOMPARE(shown(report->tblReport)[0][0], QString("Employee"));
-    QCOMPARE(charted(report->chartReport->chart(), "Employee"), shown(report->tblReport));
+    QCOMPARE(charted(chartOf(report), "Employee"), shown(report->tblReport));
 }
 
 void tst_frmreport::negativeHoursStayOnTheChart()
@@ -267,10 +283,10 @@ void tst_frmreport::negativeHoursStayOnTheChart()
     report->dteFrom->setDate(QDate(2014, 11, 5));
     report->dteTo->setDate(QDate(2014, 11, 5));
     QCOMPARE(shown(report->tblReport).last(), (QStringList{"Total", "-2.25", "-2.25"}));
-    const auto axes = report->chartReport->chart()->axes(Qt::Horizontal);
+    const auto axes = chartOf(report)->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
     QVERIFY(qobject_cast<QValueAxis *>(axes.first())->min() <= -2.25);
-    QCOMPARE(charted(report->chartReport->chart(), "Project"), shown(report->tblReport));
+    QCOMPARE(charted(chartOf(report), "Project"), shown(report->tblReport));
 }
 
 void tst_frmreport::exportsReadBack_data()
@@ -369,7 +385,7 @@ void tst_frmreport::employeeReportFromTheirWindow()
         {"Gamma", "0", "0", "0.33", "0", "0.33"},
         {"Total", "2", "11.75", "1", "4", "18.75"}};
     QCOMPARE(shown(report->tblReport), expected);
-    QCOMPARE(charted(report->chartReport->chart(), "Project"), expected);
+    QCOMPARE(charted(chartOf(report), "Project"), expected);
     // The list's own total is the report's.
     QVERIFY(employee.window->lblStatus->text().startsWith("Total hours: 18.75 "));
 
@@ -378,6 +394,49 @@ void tst_frmreport::employeeReportFromTheirWindow()
     employee.window->close();
     employee.window.reset();
     QVERIFY(!gone);
+}
+
+void tst_frmreport::missingChartModuleIsSaid()
+{
+    // The module is found beside the program, so this test runs itself once more from a folder
+    // with no modules: a hard link keeps the program's own path there (a copy where the temporary
+    // folder lies on another file system).
+    if (!qEnvironmentVariableIsSet("QUORVEL_TEST_NO_MODULES")) {
+        QTemporaryDir place(QCoreApplication::applicationDirPath() + "/../chartless-XXXXXX");
+        QVERIFY(place.isValid() && QDir(place.path()).mkdir("bin"));
+        const QString program = place.filePath("bin/tst_frmreport");
+        const QByteArray from = QCoreApplication::applicationFilePath().toLocal8Bit();
+        if (::link(from.constData(), program.toLocal8Bit().constData()) != 0)
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUORVEL_TEST_NO_MODULES", "1");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, {"missingChartModuleIsSaid"});
+        QVERIFY(child.waitForFinished(240000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("PASS   : tst_frmreport::missingChartModuleIsSaid()"), qPrintable(output));
+        return;
+    }
+    frmReport *report = openOfficeReport();
+    QVERIFY(report);
+    // The table as ever; in the chart's place, why there is none.
+    QCOMPARE(shown(report->tblReport), reports::textRows(report->table()));
+    auto *why = qobject_cast<QLabel *>(report->chartReport);
+    QVERIFY(why);
+    QVERIFY(why->isVisible());
+    QVERIFY2(why->text().startsWith("The chart cannot be shown: ") && why->text().contains("quorvel_reportchart"),
+             qPrintable(why->text()));
+    // Saving the chart says the same, and leaves no file.
+    const QString pngPath = m_folder->home() + "/chart.png";
+    ModalDriver driver;
+    saveAs(driver, pngPath, "Report 2014-12-01 to 2014-12-31.png");
+    driver.expectMessage("quorvel_reportchart", "OK");
+    QTest::mouseClick(report->btnExportPng, Qt::LeftButton);
+    QUORVEL_VERIFY_DRIVER(driver);
+    QVERIFY(!QFile::exists(pngPath));
 }
 
 QTEST_MAIN(tst_frmreport)
