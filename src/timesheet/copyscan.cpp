@@ -14,27 +14,27 @@ namespace {
 #define QUORVEL_SSSE3 __attribute__((target("ssse3")))
 
 // Shuffle controls that move a block's lanes from k on to the front: 16 bytes from k.
-alignas(16) constexpr uchar fromLane[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
-                                            11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
-                                            0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+constexpr uchar fromLane[32] = {0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,
+                                11,   12,   13,   14,   15,   0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+                                0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
 
 const bool blockDecoder = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+
+// The lanes of a block that need a closer look: markup, the full stop while it is looked for
+// (else stop is '<'), bytes beyond ASCII. '<' and '>' are the bytes that read '>' with bit 1
+// set, '"' and '&' those that read '&' with bit 2 set.
+QUORVEL_SSSE3 unsigned lanesToLookAt(__m128i v, __m128i stop)
+{
+    const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+    const __m128i amp = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(angle, amp), _mm_or_si128(_mm_cmpeq_epi8(v, stop), v))));
+}
 
 } // namespace
 
 bool hasBlockDecoder()
 {
     return blockDecoder;
-}
-
-// The lanes of a block that need a closer look: markup, the full stop while it is looked for
-// (else stop is '<'), bytes beyond ASCII. '<' and '>' are the bytes that read '>' with bit 1
-// set, '"' and '&' those that read '&' with bit 2 set.
-QUORVEL_SSSE3 inline unsigned lanesToLookAt(__m128i v, __m128i stop)
-{
-    const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
-    const __m128i amp = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
-    return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(angle, amp), _mm_or_si128(_mm_cmpeq_epi8(v, stop), v))));
 }
 
 // As the portable way, with the last bytes of a comment taken as one block: the comment's
