@@ -30,15 +30,15 @@ QString selectFloorName()
     return QStringLiteral("bare SQLite C API select of the same rows, every column as text");
 }
 
-namespace {
-
-// id, emp_id, clock_in, clock_out, desc, break, projects
-constexpr int entryColumns = 7;
-
 QString entrySelect(int employee)
 {
     return QStringLiteral("SELECT * FROM 'TimeTracking' WHERE emp_id='%1'").arg(employee);
 }
+
+namespace {
+
+// id, emp_id, clock_in, clock_out, desc, break, projects
+constexpr int entryColumns = 7;
 
 // The least any reader must do: step every row of the program's own query and read every
 // column as text, through the SQLite C API on an open connection.
@@ -272,6 +272,8 @@ bool countOnce(const QString &work, const QString &file, int employee)
     }
     if (work == QLatin1String("sheetfile"))
         return countSheetFile(file, employee);
+    if (work == QLatin1String("decodefloor"))
+        return countDecodeFloor(file, employee);
     return false;
 }
 

@@ -14,6 +14,8 @@ namespace bench {
 // What the data file's figures are measured against: the bare SQLite C API select of the same
 // rows, every column as text (countOnce's "floor").
 QString selectFloorName();
+// The program's own select of an employee's entries.
+QString entrySelect(int employee);
 
 Figure measureInitiateUser(const QString &file, const benchData::Shape &shape, int rounds);
 
@@ -24,8 +26,9 @@ Figure measureTimeSheetPath(const QString &file, const benchData::Shape &shape, 
 // Only initiateUser, rounds times, for a profiler; returns false when the list never painted.
 bool profileInitiateUser(const QString &file, int employee, int rounds);
 
-// Sets up one piece of work ("floor", "rebuild", "timesheet"), runs it once to warm up and
-// once more inside countedWork, which an instruction counter watches alone.
+// Sets up one piece of work ("floor", "rebuild", "timesheet", "sheetfile", "decodefloor"),
+// runs it once to warm up and once more inside countedWork, which an instruction counter
+// watches alone.
 bool countOnce(const QString &work, const QString &file, int employee);
 // What an instruction counter watches: the work run inside it.
 void countedWork(const std::function<void()> &work);

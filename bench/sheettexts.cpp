@@ -192,7 +192,8 @@ QList<Figure> countSheetTexts(int entries)
             continue;
         }
         const auto floor = countWork(valgrind, QStringLiteral("floor"), file, shape, &error);
-        const auto made = floor ? countWork(valgrind, QStringLiteral("timesheet"), file, shape, &error) : std::nullopt;
+        const auto decodeFloor = floor ? countWork(valgrind, QStringLiteral("decodefloor"), file, shape, &error) : std::nullopt;
+        const auto made = decodeFloor ? countWork(valgrind, QStringLiteral("timesheet"), file, shape, &error) : std::nullopt;
         const auto written = made ? countWork(valgrind, QStringLiteral("sheetfile"), file, shape, &error) : std::nullopt;
         if (!written) {
             fail(error);
@@ -201,10 +202,16 @@ QList<Figure> countSheetTexts(int entries)
         sheet.floor = toFile.floor = double(*floor) / 1e6;
         sheet.value = double(*made) / 1e6;
         toFile.value = double(*written) / 1e6;
-        sheet.note = QStringLiteral("per entry: %1 against the floor's %2")
-                         .arg(double(*made) / entries, 0, 'f', 0)
-                         .arg(double(*floor) / entries, 0, 'f', 0);
-        toFile.note = QStringLiteral("per entry: %1").arg(double(*written) / entries, 0, 'f', 0);
+        // Beside the select floor, one that decodes each comment as any document of it must.
+        const auto perEntry = [entries](qint64 count) { return QString::number(double(count) / entries, 'f', 0); };
+        const auto againstDecoding = [&](qint64 count) {
+            return QStringLiteral("; against the select with each comment decoded by QString::fromUtf8 (%1): %2x")
+                .arg(perEntry(*decodeFloor))
+                .arg(double(count) / double(*decodeFloor), 0, 'f', 3);
+        };
+        sheet.note = QStringLiteral("per entry: %1 against the floor's %2").arg(perEntry(*made), perEntry(*floor))
+            + againstDecoding(*made);
+        toFile.note = QStringLiteral("per entry: %1").arg(perEntry(*written)) + againstDecoding(*written);
         figures << sheet << toFile;
     }
     return figures;
@@ -229,6 +236,42 @@ bool countSheetFile(const QString &file, int employee)
     bool ok = write();
     countedWork([&] { ok = write() && ok; });
     return ok;
+}
+
+bool countDecodeFloor(const QString &file, int employee)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const QByteArray sql = entrySelect(employee).toUtf8();
+    qint64 read = 0; // summed so that every read is used
+    // As the select floor, the statement made and ended inside.
+    const auto run = [&] {
+        read = 0;
+        sqlite3_stmt *select = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr) == SQLITE_OK) {
+            const int columns = sqlite3_column_count(select);
+            int desc = -1;
+            for (int c = 0; c < columns; ++c) {
+                if (qstrcmp(sqlite3_column_name(select, c), "desc") == 0)
+                    desc = c;
+            }
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                for (int c = 0; c < columns; ++c) {
+                    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(select, c));
+                    const int bytes = text ? sqlite3_column_bytes(select, c) : 0;
+                    read += c == desc ? QString::fromUtf8(text, bytes).size() : bytes;
+                }
+            }
+        }
+        sqlite3_finalize(select);
+    };
+    run();
+    countedWork(run);
+    sqlite3_close(db);
+    return read > 0;
 }
 
 } // namespace bench

@@ -66,19 +66,89 @@ inline Scan copyChars(char16_t *out, const char16_t *chars, qsizetype n)
 
 namespace timesheet::cells {
 
+// One character beyond ASCII at p, written to out: where it ends, or nullptr where the bytes
+// are no UTF-8 (as QString::fromUtf8 finds them). Continuation bytes read 0 to 0x3f once
+// their top bit is flipped.
+Q_ALWAYS_INLINE const uchar *decodeOne(char16_t *&out, const uchar *p, const uchar *end)
+{
+    const uchar c = *p;
+    if (c < 0xc2) {
+        return nullptr; // ASCII is not here; a continuation byte alone, or an overlong lead
+    } else if (c < 0xe0) {
+        if (end - p < 2)
+            return nullptr;
+        const unsigned c1 = p[1] ^ 0x80u;
+        if (c1 > 0x3f)
+            return nullptr;
+        *out++ = char16_t((c & 0x1fu) << 6 | c1);
+        return p + 2;
+    } else if (c < 0xf0) {
+        if (end - p < 3)
+            return nullptr;
+        const unsigned c1 = p[1] ^ 0x80u, c2 = p[2] ^ 0x80u;
+        const unsigned u = (c & 0x0fu) << 12 | c1 << 6 | c2;
+        // Not continued, overlong, or half of a surrogate pair.
+        if ((c1 | c2) > 0x3f || u < 0x800 || u - 0xd800u < 0x800u)
+            return nullptr;
+        *out++ = char16_t(u);
+        return p + 3;
+    } else if (c < 0xf8) {
+        if (end - p < 4)
+            return nullptr;
+        const unsigned c1 = p[1] ^ 0x80u, c2 = p[2] ^ 0x80u, c3 = p[3] ^ 0x80u;
+        const char32_t u = (c & 0x07u) << 18 | c1 << 12 | c2 << 6 | c3;
+        // Not continued, overlong, or beyond U+10FFFF.
+        if ((c1 | c2 | c3) > 0x3f || u - 0x10000u >= 0x100000u)
+            return nullptr;
+        *out++ = QChar::highSurrogate(u);
+        *out++ = QChar::lowSurrogate(u);
+        return p + 4;
+    }
+    return nullptr;
+}
+
+// The ASCII character at p escaped, or with divide a ". " written ".<br />": true when that
+// division was made.
+Q_ALWAYS_INLINE bool putAscii(char16_t *&out, const uchar *&p, const uchar *end, bool divide)
+{
+    const auto put = [&out](const auto &text) { out = std::copy(std::begin(text), std::end(text) - 1, out); };
+    const uchar c = *p++;
+    switch (c) {
+    case '<': put(u"&lt;"); break;
+    case '>': put(u"&gt;"); break;
+    case '&': put(u"&amp;"); break;
+    case '"': put(u"&quot;"); break;
+    case '.':
+        if (divide && p < end && *p == ' ') {
+            put(u".<br />");
+            ++p;
+            return true;
+        }
+        [[fallthrough]];
+    default: *out++ = c; break;
+    }
+    return false;
+}
+
 // A comment's UTF-8 written as the document holds QString::fromUtf8 of it: decoded, escaped,
 // and with divide its first ". " written ".<br />". nullptr, with out written to, where the
 // bytes are no valid UTF-8 or start with a byte order mark (which fromUtf8 drops). out needs
-// room for six characters a byte and six more. Runs of plain ASCII go sixteen or eight bytes
-// at a time; the last block overlaps the one before where that one's last bytes were plain.
-// Bytes beyond ASCII are decoded one character at a time.
-inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, bool divide)
+// room for six characters a byte and six more. Where the processor has SSSE3 this is
+// putUtf8EscapedBlocks, else putUtf8EscapedPortable.
+char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, bool divide);
+// Whether putUtf8EscapedBlocks can run here.
+bool hasBlockDecoder();
+char16_t *putUtf8EscapedBlocks(char16_t *out, const uchar *bytes, qsizetype n, bool divide);
+
+// The same for any processor. Runs of plain ASCII go sixteen or eight bytes at a time; the
+// last block overlaps the one before where that one's last bytes were plain. Bytes beyond
+// ASCII are decoded one character at a time.
+inline char16_t *putUtf8EscapedPortable(char16_t *out, const uchar *bytes, qsizetype n, bool divide)
 {
     const uchar *p = bytes;
     const uchar *const end = bytes + n;
     if (n >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
         return nullptr;
-    const auto put = [&out](const auto &text) { out = std::copy(std::begin(text), std::end(text) - 1, out); };
     // Every byte from here on was written as one character of its own value.
     const uchar *plainFrom = p;
 #if defined(__SSE2__)
@@ -138,69 +208,24 @@ inline char16_t *putUtf8Escaped(char16_t *out, const uchar *bytes, qsizetype n, 
         const unsigned run = qCountTrailingZeroBits(look);
         p += run, out += run;
 #endif
-        const uchar c = *p;
-        if (c < 0x80) {
-            ++p;
-            switch (c) {
-            case '<': put(u"&lt;"); plainFrom = p; break;
-            case '>': put(u"&gt;"); plainFrom = p; break;
-            case '&': put(u"&amp;"); plainFrom = p; break;
-            case '"': put(u"&quot;"); plainFrom = p; break;
-            case '.':
-                if (divide && p < end && *p == ' ') {
-                    put(u".<br />");
-                    ++p;
-                    plainFrom = p;
-                    divide = false;
+        if (*p < 0x80) {
+            const char16_t *const written = out;
+            if (putAscii(out, p, end, divide)) {
+                divide = false;
 #if defined(__SSE2__)
-                    stop = _mm_set1_epi8('<');
+                stop = _mm_set1_epi8('<');
 #endif
-                    break;
-                }
-                [[fallthrough]];
-            default: *out++ = c; break;
             }
+            if (out - written > 1)
+                plainFrom = p;
             continue;
         }
         // Letters beyond ASCII often come together ("Größe"): they are decoded one after
         // another before a block is looked at again.
         do {
-            // Continuation bytes read 0 to 0x3f once their top bit is flipped.
-            const uchar c = *p;
-            if (c < 0xc2) {
-                return nullptr; // ASCII is not here; a continuation byte alone, or an overlong lead
-            } else if (c < 0xe0) {
-                if (end - p < 2)
-                    return nullptr;
-                const unsigned c1 = p[1] ^ 0x80u;
-                if (c1 > 0x3f)
-                    return nullptr;
-                *out++ = char16_t((c & 0x1fu) << 6 | c1);
-                p += 2;
-            } else if (c < 0xf0) {
-                if (end - p < 3)
-                    return nullptr;
-                const unsigned c1 = p[1] ^ 0x80u, c2 = p[2] ^ 0x80u;
-                const unsigned u = (c & 0x0fu) << 12 | c1 << 6 | c2;
-                // Not continued, overlong, or half of a surrogate pair.
-                if ((c1 | c2) > 0x3f || u < 0x800 || u - 0xd800u < 0x800u)
-                    return nullptr;
-                *out++ = char16_t(u);
-                p += 3;
-            } else if (c < 0xf8) {
-                if (end - p < 4)
-                    return nullptr;
-                const unsigned c1 = p[1] ^ 0x80u, c2 = p[2] ^ 0x80u, c3 = p[3] ^ 0x80u;
-                const char32_t u = (c & 0x07u) << 18 | c1 << 12 | c2 << 6 | c3;
-                // Not continued, overlong, or beyond U+10FFFF.
-                if ((c1 | c2 | c3) > 0x3f || u - 0x10000u >= 0x100000u)
-                    return nullptr;
-                *out++ = QChar::highSurrogate(u);
-                *out++ = QChar::lowSurrogate(u);
-                p += 4;
-            } else {
+            p = decodeOne(out, p, end);
+            if (!p)
                 return nullptr;
-            }
         } while (p < end && *p >= 0x80);
         plainFrom = p;
     }

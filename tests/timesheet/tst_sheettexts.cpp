@@ -3,13 +3,19 @@
 // project names hold: every language, any Unicode, bytes that are no UTF-8, punctuation and
 // markup. And the file holds exactly the document's UTF-8.
 #include "clock/timeentriesmodel.h"
+#include "timesheet/copyscan.h"
 #include "timesheet/sheetfile.h"
 #include "timesheet/timesheetdocument.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <random>
+#include <vector>
 
 Q_DECLARE_METATYPE(ShowMode)
 
@@ -106,12 +112,49 @@ QString expectedDesc(const QString &cell, ShowMode mode)
     return cell.first(stop + 1).toHtmlEscaped() + QStringLiteral("<br />") + cell.sliced(stop + 2).toHtmlEscaped();
 }
 
+using Decoder = char16_t *(*)(char16_t *, const uchar *, qsizetype, bool);
+
+// What a comment's decoder writes into exactly the room it asks for; nothing where it leaves
+// the comment to Qt's decoder.
+std::optional<QString> decoded(Decoder decoder, const QByteArray &bytes, bool divide)
+{
+    std::vector<char16_t> room(6 * bytes.size() + 6);
+    const char16_t *end = decoder(room.data(), reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), divide);
+    if (!end)
+        return std::nullopt;
+    return QStringView(room.data(), end - room.data()).toString();
+}
+
+// Qt's decoding, escaped and divided; nothing for bytes that are no UTF-8 or start with a
+// byte order mark, which only Qt's decoder is to read.
+std::optional<QString> qtDecoded(const QByteArray &bytes, bool divide)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || bytes.startsWith("\xEF\xBB\xBF"))
+        return std::nullopt;
+    return expectedDesc(text, ShowMode{divide, true});
+}
+
+// Pieces comments are made of: plain and marked ASCII, letters of two, three and four bytes,
+// and, after the first `valid`, bytes that are no UTF-8.
+const QByteArrayList pieces{
+    "a", "Z", " ", ". ", ".", "<", ">", "&", "\"", "\x01", "\x7f", "\t", "é", "ß", "Ω", "ӂ", "\xDF\xBF",
+    "€", "中", "\xEF\xBF\xBD", "\xEF\xBF\xBE", "\xEF\xBB\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80",
+    "😀", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF",
+    "\xC3", "\xA9", "\xE4\xB8", "\xF0\x9F\x98", "\xC0\xAF", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xA0\x80",
+    "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF",
+};
+constexpr qsizetype valid = 28;
+
 } // namespace
 
 class tst_sheettexts : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void decoderWritesWhatQtDecodes_data();
+    void decoderWritesWhatQtDecodes();
     void documentIsTheCellsEscaped_data();
     void documentIsTheCellsEscaped();
     void fileHoldsTheDocumentsUtf8_data();
@@ -121,6 +164,47 @@ private slots:
 void tst_sheettexts::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_sheettexts::decoderWritesWhatQtDecodes_data()
+{
+    QTest::addColumn<bool>("blocks");
+    QTest::newRow("portable") << false;
+    QTest::newRow("blocks") << true;
+}
+
+// Each decoder called directly, against Qt's decoding: every piece at every place around the
+// edges of the first two blocks and of a last block that overlaps the one before, then
+// comments of random pieces (seeded).
+void tst_sheettexts::decoderWritesWhatQtDecodes()
+{
+    QFETCH(bool, blocks);
+    if (blocks && !timesheet::cells::hasBlockDecoder())
+        QSKIP("this processor has no SSSE3");
+    const Decoder decoder = blocks ? timesheet::cells::putUtf8EscapedBlocks : timesheet::cells::putUtf8EscapedPortable;
+    QByteArrayList inputs = comments;
+    for (const QByteArray &piece : pieces) {
+        for (int before = 0; before <= 34; ++before) {
+            for (const int after : {0, 1, 3, 17}) {
+                inputs << QByteArray(before, 'x') + piece + QByteArray(after, 'y')
+                       << QByteArray(before, 'x') + piece + "é. " + piece + QByteArray(after, 'y');
+            }
+        }
+    }
+    std::mt19937 random(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        std::uniform_int_distribution<qsizetype> choice(0, i % 4 == 0 ? pieces.size() - 1 : valid - 1);
+        QByteArray comment;
+        for (int n = std::uniform_int_distribution<int>(1, 48)(random); n > 0; --n)
+            comment += pieces[choice(random)];
+        inputs << comment;
+    }
+    for (const QByteArray &input : inputs) {
+        for (const bool divide : {false, true}) {
+            if (decoded(decoder, input, divide) != qtDecoded(input, divide))
+                QFAIL(qPrintable(QStringLiteral("%1, divided: %2").arg(QString::fromLatin1(input.toHex(' '))).arg(divide)));
+        }
+    }
 }
 
 void tst_sheettexts::documentIsTheCellsEscaped_data()
