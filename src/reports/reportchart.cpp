@@ -1,5 +1,7 @@
 #include "reportchart.h"
 
+#include "shell/besideprogram.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
@@ -85,7 +87,7 @@ bool draw(const reports::Table &table, QPainter &painter, const QRectF &target, 
 
 QString modulePath()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVEL_CHART_MODULE)));
+    return besideProgram(QUORVEL_CHART_MODULE);
 }
 
 } // namespace reportChart

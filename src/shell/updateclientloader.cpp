@@ -1,14 +1,14 @@
 #include "updateclient.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "besideprogram.h"
+
 #include <QPluginLoader>
 
 namespace updateClient {
 
 QString modulePath()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(QUORVEL_UPDATE_MODULE)));
+    return besideProgram(QUORVEL_UPDATE_MODULE);
 }
 
 const UpdateClient *get(QString *error)

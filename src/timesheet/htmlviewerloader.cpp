@@ -2,8 +2,9 @@
 
 #include "htmlviewer.h"
 
+#include "shell/besideprogram.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 
@@ -26,11 +27,6 @@ void provideShareContext()
     context->create();
     qt_gl_set_global_share_context(context);
     QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
-}
-
-QString besideProgram(const char *relativePath)
-{
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(relativePath)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "worktimestore.h"
 
+#include "clock/sharedbreaks.h"
 #include "clock/timeentries.h"
 #include "data/entryrows.h"
 #include "data/history.h"
@@ -353,18 +354,14 @@ std::optional<QVector<TimeEntry>> keptEntries(DbConnection &db, qint64 employeeI
         const int cOut = rows.columnIndex("old_clock_out");
         const int cBreak = rows.columnIndex("old_break");
         LocalSeconds localSeconds;
-        QHash<QString, int> breaks;
+        timeEntries::SharedBreaks breaks(texts);
         while (rows.next()) {
             TimeEntry e;
             e.id = rows.id(cId);
             const qint64 seconds = timeEntries::readMoments(rows, cIn, cOut, e, texts, localSeconds);
-            const QString breakText = rows.text(cBreak);
-            auto at = breaks.constFind(breakText);
-            if (at == breaks.cend())
-                at = breaks.insert(breakText, texts.addBreak(breakText));
-            e.breakAt = at.value();
+            e.breakAt = breaks.get(rows, cBreak);
             if (!e.isOpen())
-                e.netSteps = hours::entrySteps(seconds, breakText, roundingSteps).net;
+                e.netSteps = hours::entrySteps(seconds, texts.breakText(e), roundingSteps).net;
             entries.append(e);
         }
         return entries;
